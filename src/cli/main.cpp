@@ -1,0 +1,28 @@
+// dovapack-cli: a tool for game authors and for tests.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: dovapack-cli check [DIR]\n"
+    "       dovapack-cli section FILE SECTION\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.empty()) {
+        std::cout << kUsage;
+        return 2;
+    }
+    const std::string verb = arguments.front();
+    arguments.erase(arguments.begin());
+    if (verb == "check") return dovapack::cli::RunCheck(arguments, std::cout);
+    if (verb == "section") return dovapack::cli::RunSection(arguments, std::cout);
+    std::cout << "unknown verb '" << verb << "'\n" << kUsage;
+    return 2;
+}

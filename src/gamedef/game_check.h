@@ -1,0 +1,33 @@
+// The checks a game author runs over a game before shipping it: the format's own
+// errors, and the mistakes the format lets through (cards left undealt, a stock with
+// nothing to deal to, piles the window cuts off).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "gamedef/catalogue.h"
+#include "gamedef/definition.h"
+
+namespace dovapack {
+
+// The table area of a window of the given outer size: the client area left by the
+// window frame, caption and menu of the desktop the format was written for.
+inline constexpr int kFrameWidth = 8;
+inline constexpr int kFrameHeight = 46;
+
+// What is wrong with a definition that reads without error; empty when nothing is.
+std::vector<std::string> FindDefinitionProblems(const GameDefinition& definition);
+
+struct GameCheck {
+    std::string game;
+    // Empty when the game is fine.
+    std::string problem;
+};
+
+// Reads and checks one game of the catalogue.
+GameCheck CheckGame(const std::filesystem::path& workingDirectory, const Catalogue& catalogue,
+                    const std::string& game);
+
+}  // namespace dovapack

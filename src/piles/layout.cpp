@@ -1,0 +1,96 @@
+#include "piles/layout.h"
+
+#include <algorithm>
+
+#include "cards/card_pool.h"
+#include "piles/pile.h"
+
+namespace dovapack {
+namespace {
+
+constexpr int kWidth = TCards::kCardWidth;
+constexpr int kHeight = TCards::kCardHeight;
+
+void Place(TCards& card, int left, int top, bool visible) {
+    card.SetBounds({left, top, kWidth, kHeight});
+    card.SetVisible(visible);
+}
+
+void LayoutFan(TPile& pile) {
+    // Positions are those of the unscrolled pile.
+    if (pile.horizontalBar.switchedOn) pile.horizontalBar.position = 0;
+    if (pile.verticalBar.switchedOn) pile.verticalBar.position = 0;
+    const int n = pile.CardCount();
+    switch (pile.FDirection) {
+        case 0:
+            for (int i = 0; i < n; ++i)
+                Place(pile.CardAt(i), 0, kFanStepDown * i, true);
+            break;
+        case 1:
+            for (int i = 0; i < n; ++i)
+                Place(pile.CardAt(i), kFanStepRight * i, 0, true);
+            break;
+        case 2:
+            for (int i = 0; i < n; ++i)
+                Place(pile.CardAt(i), 0, 0, true);
+            break;
+        case 3: {
+            // Fans leftwards from the right edge; a fan wider than the pile starts at
+            // the left edge and reaches past the right one.
+            const int width = pile.bounds.width;
+            const int overflow = std::max(0, kFanStepRight * (n - 1) + kWidth - width);
+            for (int i = 0; i < n; ++i) {
+                Place(pile.CardAt(i), width + overflow - kWidth - kFanStepRight * i, 0, true);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void LayoutTopThree(TPile& pile) {
+    const bool down = pile.FDirection == 0;
+    const int step = down ? kFanStepDown : kFanStepRight;
+    const int n = pile.CardCount();
+    const int firstShown = std::max(0, n - 3);
+    for (int i = 0; i < firstShown; ++i)
+        Place(pile.CardAt(i), 0, 0, false);
+    for (int i = firstShown; i < n; ++i) {
+        int offset = step * (i - firstShown);
+        Place(pile.CardAt(i), down ? 0 : offset, down ? offset : 0, true);
+    }
+}
+
+void HideAllButTop(TPile& pile) {
+    for (TCards* card : pile.Cards())
+        Place(*card, 0, 0, false);
+    if (!pile.IsEmpty()) pile.TopCard().SetVisible(true);
+}
+
+}  // namespace
+
+void LayoutPile(TPile& pile, const CardPool& pool) {
+    switch (pile.FLayout) {
+        case kLayoutFan:
+            LayoutFan(pile);
+            break;
+        case kLayoutTopCard:
+            HideAllButTop(pile);
+            break;
+        case kLayoutTopThree:
+            LayoutTopThree(pile);
+            break;
+        case kLayoutStock:
+            if (pile.CardCount() > kStockFaceDownIndex) {
+                pool.TurnFaceDown(pile.CardAt(kStockFaceDownIndex));
+            }
+            HideAllButTop(pile);
+            break;
+        default:
+            // 400 (the hand) and unknown codes: the cards keep their bounds.
+            break;
+    }
+}
+
+}  // namespace dovapack

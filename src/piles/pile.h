@@ -1,0 +1,69 @@
+// TPile: a rectangular area of the table that holds a stack of cards and carries the
+// codes that decide how the game treats it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "cards/card_container.h"
+#include "cards/geometry.h"
+
+namespace dovapack {
+
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// One scroll bar of a pile. A bar that is switched off never shows; one that is
+// switched on shows when the cards reach past the pile.
+struct ScrollBar {
+    bool switchedOn = true;
+    int position = 0;
+};
+
+enum PileKind : std::uint8_t {
+    kKindStock = 0,
+    kKindWaste = 1,
+    kKindTableau = 2,
+    kKindFoundation = 3,
+    kKindPyramidCell = 4,
+    kKindFree = 5,
+    kKindHand = 6,
+};
+inline constexpr int kKindCount = 7;
+
+// The background colour of a pile of `kind`; none for kinds without a colour of their
+// own (the hand's and any other), which keep the container's default.
+std::optional<Rgb> ColourForKind(int kind);
+
+class TPile : public CardStack {
+public:
+    std::uint8_t FKind = 0;
+    std::int32_t FPickRule = 0;
+    std::int32_t FDropRule = 0;
+    std::int32_t FEmptyRule = 0;
+    std::int32_t FLayout = 0;
+    std::string FDealPattern;
+    std::uint8_t FDirection = 0;
+    std::int32_t FClickAction = 0;
+    std::int32_t FSpare1 = 0;
+    std::int32_t FSpare2 = 0;
+
+    std::string name;
+    Bounds bounds;
+    std::optional<Rgb> colour;
+    bool visible = true;
+    ScrollBar horizontalBar;
+    ScrollBar verticalBar;
+
+    // Fixed when the pile is made: a downward fan can only scroll down, a fan to the
+    // right only sideways, a stack not at all; any other direction both ways.
+    void SwitchScrollBarsByDirection();
+};
+
+}  // namespace dovapack

@@ -1,0 +1,114 @@
+#include "piles/table.h"
+
+#include <algorithm>
+
+#include "cards/cards.h"
+
+namespace dovapack {
+
+Table::Table()
+    : fixed_{{
+          {FixedItem::Type::kPicture, "Numbers", {450, 10, 143, 28}, false},
+          {FixedItem::Type::kPicture, "Suits", {499, 50, 60, 15}, false},
+          {FixedItem::Type::kPicture, "Cursorcard", {513, 75, 32, 32}, false},
+          {FixedItem::Type::kLabel, "Label1", {6, 113, 152, 15}, true},
+      }} {
+    handPile_.visible = false;
+    handPile_.FDealPattern.clear();
+    handPile_.name = "Fritz";
+    handPile_.FLayout = 400;
+    handPile_.FKind = kKindHand;
+    windowed_.push_back(&handPile_);
+}
+
+Table::~Table() {
+    // Start cards outlive the window's item list.
+    while (!startCards_.empty())
+        startCards_.back()->SetParent(nullptr);
+}
+
+int Table::ItemCount() const {
+    return static_cast<int>(fixed_.size() + startCards_.size() + windowed_.size());
+}
+
+TableItem Table::ItemAt(int position) const {
+    auto p = static_cast<std::size_t>(position);
+    if (p < fixed_.size()) return const_cast<FixedItem*>(&fixed_[p]);
+    p -= fixed_.size();
+    if (p < startCards_.size()) return startCards_[p];
+    p -= startCards_.size();
+    return windowed_.at(p);
+}
+
+TPile* Table::PileAt(int position) const {
+    if (position < 0 || position >= ItemCount()) return nullptr;
+    TableItem item = ItemAt(position);
+    TPile* const* pile = std::get_if<TPile*>(&item);
+    return pile != nullptr ? *pile : nullptr;
+}
+
+int Table::PositionOf(const TPile& pile) const {
+    int first = static_cast<int>(fixed_.size() + startCards_.size());
+    for (std::size_t i = 0; i < windowed_.size(); ++i) {
+        TPile* const* item = std::get_if<TPile*>(&windowed_[i]);
+        if (item != nullptr && *item == &pile) return first + static_cast<int>(i);
+    }
+    return -1;
+}
+
+TPile* Table::NextPile(const TPile& pile) const {
+    int position = PositionOf(pile);
+    return position < 0 ? nullptr : PileAt(position + 1);
+}
+
+TPile& Table::AddPile(std::unique_ptr<TPile> pile) {
+    TPile& added = *pile;
+    windowed_.push_back(&added);
+    gamePiles_.push_back(&added);
+    ownedPiles_.push_back(std::move(pile));
+    return added;
+}
+
+TableButton& Table::AddButton(std::unique_ptr<TableButton> button) {
+    TableButton& added = *button;
+    windowed_.push_back(&added);
+    ownedButtons_.push_back(std::move(button));
+    return added;
+}
+
+void Table::FreeGameControls() {
+    windowed_.erase(std::remove_if(windowed_.begin(), windowed_.end(),
+                                   [this](const TableItem& item) {
+                                       auto* pile = std::get_if<TPile*>(&item);
+                                       return !(pile != nullptr && *pile == &handPile_);
+                                   }),
+                    windowed_.end());
+    gamePiles_.clear();
+    while (!ownedPiles_.empty())
+        ownedPiles_.pop_back();
+    while (!ownedButtons_.empty())
+        ownedButtons_.pop_back();
+}
+
+KindRange Table::BuildKindRange() const {
+    KindRange range;
+    for (int p = 0; p < ItemCount(); ++p) {
+        TPile* pile = PileAt(p);
+        if (pile == nullptr || pile->FKind >= kKindCount) continue;
+        KindRangeEntry& entry = range[pile->FKind];
+        if (entry.First == -1) entry.First = p;
+        entry.Last = p;
+    }
+    return range;
+}
+
+void Table::AdoptCard(TCards& card) {
+    startCards_.push_back(&card);
+}
+
+void Table::ReleaseCard(TCards& card) {
+    auto it = std::find(startCards_.begin(), startCards_.end(), &card);
+    if (it != startCards_.end()) startCards_.erase(it);
+}
+
+}  // namespace dovapack

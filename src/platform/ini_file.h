@@ -1,0 +1,64 @@
+// Reading INI files by the rules of the desktop's private-profile functions, which
+// game files rely on: sections and keys without regard to case, the first of a
+// repeated key wins at its place, empty values are left out.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dovapack {
+
+struct KeyValue {
+    std::string key;
+    std::string value;
+};
+
+// A section as a list of key=value lines, in file order.
+using KeyValueList = std::vector<KeyValue>;
+
+class IniFile {
+public:
+    // A value is read up to this many characters.
+    static constexpr std::size_t kMaxValueLength = 1023;
+    // The key names of one section take at most this many bytes, each counted with
+    // one terminating byte.
+    static constexpr std::size_t kKeyNamesBufferBytes = 8191;
+
+    // A file that cannot be read (missing, a directory, unreadable) reads as empty.
+    explicit IniFile(const std::filesystem::path& path);
+    // For tests and tools: the file's bytes.
+    static IniFile FromText(std::string_view text);
+
+    // The section's key names, in file order, repeats included, within the key-name limit.
+    std::vector<std::string> ReadSection(std::string_view section) const;
+    // The section's key=value lines: each key once, at its first place, with its first
+    // value; keys with an empty value left out.
+    KeyValueList ReadSectionValues(std::string_view section) const;
+    // The value of a key, or `fallback` when the key is absent.
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view fallback) const;
+
+private:
+    IniFile() = default;
+    void Parse(std::string_view text);
+
+    struct Entry {
+        std::string key;
+        std::string value;
+    };
+    struct Section {
+        std::string name;
+        std::vector<Entry> entries;
+    };
+    const Section* FindSection(std::string_view name) const;
+    static std::size_t VisibleKeyCount(const Section& section);
+
+    std::vector<Section> sections_;
+};
+
+// Case-insensitive comparison of ASCII text, as section names and keys are matched.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace dovapack

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "support/test_support.h"
+
+namespace dovapack {
+namespace {
+
+using testing::RunProgram;
+
+const std::string kGoodGame =
+    "Name=Good\nPile1=0,0,71,96,0,2,3,109,202,401,0,0,0," + std::string(52, 'U') + "\n";
+
+TEST(CheckCommand, ReportsEachGameInChooserOrderAndTheTotals) {
+    testing::TempDirectory dir;
+    dir.Write("kestrane.ini", "[Gamelist]\nZed=games.ini\nalpha=games.ini\nBad=games.ini\n");
+    dir.Write("games.ini", "[Zed]\n" + kGoodGame + "[Alpha]\n" + kGoodGame +
+                               "[Bad]\nPile1=0,0,71,96,0,2,x,0,0,401,0,0,0,U\n");
+    testing::CommandResult result = RunProgram("dovapack-cli", "check " + dir.Path().string(), "/");
+    EXPECT_EQ(result.output,
+              "ok alpha\n"
+              "error Bad: 'x' is not a valid integer value\n"
+              "ok Zed\n"
+              "3 games, 1 errors\n");
+    EXPECT_EQ(result.exitCode, 1);
+}
+
+TEST(CheckCommand, ExitsZeroWhenEveryGameIsFine) {
+    testing::TempDirectory dir;
+    dir.Write("kestrane.ini", "[Gamelist]\nGood=good.ini\n");
+    dir.Write("good.ini", "[Good]\n" + kGoodGame);
+    testing::CommandResult result = RunProgram("dovapack-cli", "check", dir.Path());
+    EXPECT_EQ(result.output, "ok Good\n1 games, 0 errors\n");
+    EXPECT_EQ(result.exitCode, 0);
+}
+
+TEST(CheckCommand, SaysSoWhenThereIsNoCatalogue) {
+    testing::TempDirectory dir;
+    testing::CommandResult result = RunProgram("dovapack-cli", "check .", dir.Path());
+    EXPECT_EQ(result.output, "error: no catalogue kestrane.ini in .\n");
+    EXPECT_EQ(result.exitCode, 1);
+}
+
+TEST(CheckCommand, ShippedGamesPass) {
+    testing::CommandResult result =
+        RunProgram("dovapack-cli", "check " + std::string(DOVAPACK_SOURCE_DIR) + "/games", "/");
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+}
+
+}  // namespace
+}  // namespace dovapack

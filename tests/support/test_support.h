@@ -1,0 +1,39 @@
+// Helpers shared by the engine's tests.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace dovapack::testing {
+
+// The directory that holds the built programs and the generated cards.dll.
+std::filesystem::path BinaryDirectory();
+
+// A fresh directory under the system's temporary directory, removed with the object.
+class TempDirectory {
+public:
+    TempDirectory();
+    ~TempDirectory();
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    // Writes `contents` to the file `name` in the directory and answers its path.
+    std::filesystem::path Write(const std::string& name, std::string_view contents) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+struct CommandResult {
+    int exitCode = 0;
+    std::string output;
+};
+
+// Runs a program of the build directory with `arguments` in `workingDirectory`,
+// collecting standard output.
+CommandResult RunProgram(const std::string& program, const std::string& arguments,
+                         const std::filesystem::path& workingDirectory);
+
+}  // namespace dovapack::testing

@@ -1,0 +1,57 @@
+// The pieces the face and back painters share.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+
+namespace dovapack::cardgen {
+
+enum class Suit { kClubs = 0, kDiamonds = 1, kHearts = 2, kSpades = 3 };
+
+// Bitmaps have no transparency, so the pixels outside the rounded outline need a colour
+// of their own. A light neutral grey sits between the white of the cards and the dark and
+// bright colours piles may have, so the four tiny corners catch the eye least on any of them.
+inline const QColor kCornerColour(192, 192, 192);
+inline const QColor kOutlineColour(40, 40, 48);
+inline const QColor kRed(198, 16, 36);
+inline const QColor kBlack(20, 20, 24);
+inline const QColor kGold(222, 170, 30);
+inline const QColor kDeepGold(170, 120, 20);
+inline const QColor kRoyalBlue(34, 72, 170);
+inline const QColor kSkin(250, 214, 170);
+inline constexpr qreal kCornerRadius = 4.0;
+
+inline bool IsRed(Suit suit) {
+    return suit == Suit::kDiamonds || suit == Suit::kHearts;
+}
+inline QColor SuitColour(Suit suit) {
+    return IsRed(suit) ? kRed : kBlack;
+}
+
+// The suit's symbol, centred on the origin, `height` pixels tall.
+QPainterPath SuitShape(Suit suit, qreal height);
+
+// Fills the suit symbol centred on `centre`; upside down when `flipped`.
+void DrawSuit(QPainter& painter, Suit suit, QPointF centre, qreal height, bool flipped = false,
+              const QColor& colour = QColor());
+
+// A new picture: corner grey, white card, thin dark outline, antialiasing on.
+QImage BlankCard(const QColor& fill = Qt::white);
+
+// Copies the top-left `size` x `size` pixels, mirrored, over the other three corners.
+void MirrorTopLeftCorner(QImage& image, int size);
+
+// The card's outline as a path, inset by `inset` pixels from the picture's edges.
+QPainterPath CardOutline(qreal inset, qreal radius);
+
+// Paints `layer` (drawn for the top-left corner) at the top left and turned half round at
+// the bottom right; an exact pixel turn, so both corners look the same.
+void DrawInBothCorners(QPainter& painter, const QImage& layer, QPoint topLeft);
+
+void DrawCourt(QPainter& painter, Suit suit, int rank);
+void DrawBack(QPainter& painter, int style);
+
+}  // namespace dovapack::cardgen
