@@ -9,7 +9,8 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: dovapack-cli check [DIR]\n"
-    "       dovapack-cli section FILE SECTION\n";
+    "       dovapack-cli section FILE SECTION\n"
+    "       dovapack-cli run [--dir DIR] [--seed N] [--check] [SCRIPT]\n";
 
 }  // namespace
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     arguments.erase(arguments.begin());
     if (verb == "check") return dovapack::cli::RunCheck(arguments, std::cout);
     if (verb == "section") return dovapack::cli::RunSection(arguments, std::cout);
+    if (verb == "run") return dovapack::cli::RunRun(arguments, std::cout);
     std::cout << "unknown verb '" << verb << "'\n" << kUsage;
     return 2;
 }

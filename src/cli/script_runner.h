@@ -1,0 +1,47 @@
+// Runs a script of `dovapack-cli run` against one headless engine.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "cli/script_shell.h"
+#include "flow/engine.h"
+
+namespace dovapack::cli {
+
+// A line the script should not have: a person could not do what it asks.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ScriptRunner {
+public:
+    ScriptRunner(Engine& engine, ScriptShell& shell, std::ostream& out, bool checkInvariant)
+        : engine_(engine), shell_(shell), out_(out), checkInvariant_(checkInvariant) {}
+
+    // Runs every line; answers the exit code: 0, 2 after a script error, 3 when the
+    // card invariant broke.
+    int Run(std::istream& script);
+
+    // One line; throws ScriptError.
+    void RunLine(const std::string& line);
+
+private:
+    TPile& FindPile(const std::string& name) const;
+    // What a person can click: a shown pile, a shown card, a shown button.
+    TPile& VisiblePile(const std::string& name) const;
+    TCards& VisibleCardOf(TPile& pile, const std::string& index) const;
+    TCards& VisibleCard(int number) const;
+    TableButton& VisibleButton(const std::string& name) const;
+    void MenuCommand(bool enabled, const char* item, void (Engine::*command)());
+
+    Engine& engine_;
+    ScriptShell& shell_;
+    std::ostream& out_;
+    bool checkInvariant_;
+};
+
+}  // namespace dovapack::cli

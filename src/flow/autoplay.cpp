@@ -1,0 +1,61 @@
+#include "flow/autoplay.h"
+
+#include "flow/engine.h"
+#include "flow/score.h"
+#include "flow/undo.h"
+#include "interaction/holding.h"
+#include "piles/layout.h"
+#include "rules/drop_rules.h"
+#include "rules/moves.h"
+
+namespace dovapack {
+namespace {
+
+bool IsAutoplaySource(const TPile& pile) {
+    return pile.FKind == kKindWaste || pile.FKind == kKindTableau || pile.FKind == kKindPyramidCell;
+}
+
+void PutHandBack(Engine& engine) {
+    TPile* source = engine.holding.SourcePile;
+    TPile& hand = engine.table.HandPile();
+    while (!hand.IsEmpty())
+        hand.CardAt(0).SetParent(source);
+    LayoutPile(*source, engine.pool);
+    EndHolding(engine);
+}
+
+}  // namespace
+
+bool PlayTopToFoundation(Engine& engine, TPile& pile) {
+    const int top = pile.CardCount() - 1;
+    for (int p = 0; p < engine.table.ItemCount(); ++p) {
+        TPile* foundation = engine.table.PileAt(p);
+        if (foundation == nullptr || foundation->FKind != kKindFoundation) continue;
+        if (!CanDrop(engine, *foundation, pile, top)) continue;
+        engine.holding.SourcePile = &pile;
+        MoveCards(engine, *foundation, pile, top);
+        LayoutPile(pile, engine.pool);
+        return true;
+    }
+    return false;
+}
+
+void RunAutoplay(Engine& engine) {
+    if (engine.holding.Holding) PutHandBack(engine);
+    int moves = 0;
+    int i = 0;
+    while (i < engine.table.ItemCount()) {
+        TPile* pile = engine.table.PileAt(i);
+        if (pile != nullptr && IsAutoplaySource(*pile) && !pile->IsEmpty() &&
+            PlayTopToFoundation(engine, *pile)) {
+            ++moves;
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    UpdateScore(engine);
+    if (moves > 0) ClearUndo(engine);
+}
+
+}  // namespace dovapack

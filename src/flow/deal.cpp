@@ -1,0 +1,107 @@
+#include "flow/deal.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "flow/engine.h"
+#include "flow/score.h"
+#include "flow/undo.h"
+#include "interaction/holding.h"
+#include "piles/layout.h"
+
+namespace dovapack {
+namespace {
+
+// DealOrder is numbered from 1, as the card numbers it holds.
+std::int32_t& Position(Engine& engine, int p) {
+    return engine.DealOrder[static_cast<std::size_t>(p - 1)];
+}
+
+void MakeNewOrder(Engine& engine) {
+    if (engine.scriptedDealOrder) {
+        engine.DealOrder = *engine.scriptedDealOrder;
+        engine.scriptedDealOrder.reset();
+        return;
+    }
+    for (int i = 1; i <= 104; ++i)
+        Position(engine, i) = i;
+    const std::vector<std::int32_t>& preplay = engine.settings.preplay;
+    const int preplayCount = static_cast<int>(preplay.size());
+    // The preplaced cards to the front, in list order.
+    for (int i = 1; i <= preplayCount; ++i) {
+        auto begin = engine.DealOrder.begin();
+        auto found =
+            std::find(begin, engine.DealOrder.end(), preplay[static_cast<std::size_t>(i - 1)]);
+        std::swap(Position(engine, i), *found);
+    }
+    // Every position of the rest swaps with one drawn from the whole rest, not only
+    // from itself onwards.
+    const int last = engine.settings.decks * 52;
+    for (int p = preplayCount + 1; p <= last; ++p) {
+        int r = preplayCount + 1 + engine.random.RandomInt(last - preplayCount);
+        std::swap(Position(engine, p), Position(engine, r));
+    }
+}
+
+void PlaceDealtCard(Engine& engine, TCards& card, TPile& pile, bool faceDown) {
+    card.SetParent(&pile);
+    if (faceDown && card.Tag != 1) engine.pool.TurnFaceDown(card);
+    if (!faceDown && card.Tag != 0) engine.pool.TurnFaceUp(card);
+    card.SetVisible(true);
+}
+
+}  // namespace
+
+void Deal(Engine& engine, bool replay) {
+    if (!replay) MakeNewOrder(engine);
+    const std::vector<std::int32_t>& preplay = engine.settings.preplay;
+    int next = static_cast<int>(preplay.size()) + 1;
+    std::size_t preplaced = 0;
+    for (int p = 0; p < engine.table.ItemCount(); ++p) {
+        TPile* pile = engine.table.PileAt(p);
+        if (pile == nullptr || pile->FDealPattern.empty()) continue;
+        for (char letter : pile->FDealPattern) {
+            switch (letter) {
+                case 'D':
+                case 'd':
+                    PlaceDealtCard(engine, engine.pool.PlayCard(Position(engine, next++)), *pile,
+                                   true);
+                    break;
+                case 'U':
+                case 'u':
+                    PlaceDealtCard(engine, engine.pool.PlayCard(Position(engine, next++)), *pile,
+                                   false);
+                    break;
+                case 'S':
+                case 's':
+                    PlaceDealtCard(engine, engine.pool.PlayCard(preplay[preplaced++]), *pile,
+                                   false);
+                    break;
+                default:
+                    break;
+            }
+        }
+        LayoutPile(*pile, engine.pool);
+    }
+    engine.RedealsLeft = engine.settings.redeals;
+    UpdateScore(engine);
+}
+
+void StartHand(Engine& engine, bool replay) {
+    for (int n = 1; n <= CardPool::kPlayCardCount; ++n) {
+        engine.pool.PlayCard(n).SetParent(&engine.pool.OffTable());
+    }
+    for (int p = 0; p < engine.table.ItemCount(); ++p) {
+        TPile* pile = engine.table.PileAt(p);
+        if (pile == nullptr || pile->FKind == kKindHand) continue;
+        pile->visible = true;
+        LayoutPile(*pile, engine.pool);
+    }
+    engine.SpecialMoves = 1;
+    EndHolding(engine);
+    ClearUndo(engine);
+    engine.menu.ScoreMenu.clear();
+    Deal(engine, replay);
+}
+
+}  // namespace dovapack

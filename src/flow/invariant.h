@@ -1,0 +1,15 @@
+// The card invariant every test can check: each of the 104 playing cards lies in
+// exactly one place, the hand is empty whenever nothing is held, and no card lies in a
+// hidden pile.
+#pragma once
+
+#include <string>
+
+namespace dovapack {
+
+class Engine;
+
+// Empty when the invariant holds; otherwise what is wrong.
+std::string CheckCardInvariant(const Engine& engine);
+
+}  // namespace dovapack

@@ -1,0 +1,47 @@
+// What the engine asks of the program around it: the Qt front end, the command-line
+// tool and the tests each give their own answer.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dovapack {
+
+class TCards;
+
+struct ScreenSize {
+    int width = 1024;
+    int height = 768;
+};
+
+// The chooser dialog's list and its selection, which stays from one showing to the next.
+struct ChooserModel {
+    std::vector<std::string> entries;
+    int selected = -1;
+};
+
+// The win dialog's three texts and its card.
+struct WinDialog {
+    std::string label1;
+    std::string label2;
+    std::string buttonCaption;
+    const TCards* card = nullptr;
+};
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    // A simple message box with one OK button.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // Shows the chooser modally; the user may change the selection. True for OK.
+    virtual bool RunChooser(ChooserModel& chooser) = 0;
+    // Shows the win dialog modally and returns when it is closed.
+    virtual void ShowWinDialog(const WinDialog& dialog) = 0;
+    // The application cursor: the card cursor for `card`, or the default one for null.
+    virtual void SetCardCursor(const TCards* card) = 0;
+    // The primary screen.
+    virtual ScreenSize GetScreenSize() = 0;
+};
+
+}  // namespace dovapack

@@ -1,0 +1,40 @@
+// The random source behind every shuffle and the win dialog. One seed gives the same
+// draws on every machine: the generator's output is fixed by the standard, and the
+// reduction to a range is done here rather than by a library distribution.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <random>
+#include <stdexcept>
+
+namespace dovapack {
+
+// A queued draw that does not fit the range asked for.
+class QueuedDrawOutOfRange : public std::out_of_range {
+public:
+    using std::out_of_range::out_of_range;
+};
+
+class RandomSource {
+public:
+    explicit RandomSource(std::uint32_t seed = 5489u) : generator_(seed) {}
+
+    void Seed(std::uint32_t seed) { generator_.seed(seed); }
+    // Seeds from the clock, as the player does at start-up.
+    void SeedFromClock();
+
+    // A uniformly distributed integer from 0 to n - 1; n must be at least 1.
+    std::int32_t RandomInt(std::int32_t n);
+
+    // Test hook: the next draws answer these values, in order, before the generator's;
+    // a value outside the range of its draw throws QueuedDrawOutOfRange.
+    void QueueDraws(const std::deque<std::int32_t>& values);
+    bool HasQueuedDraws() const { return !queued_.empty(); }
+
+private:
+    std::mt19937 generator_;
+    std::deque<std::int32_t> queued_;
+};
+
+}  // namespace dovapack

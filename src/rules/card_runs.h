@@ -1,0 +1,41 @@
+// Small predicates over cards and runs of cards, shared by the pick and drop rules.
+#pragma once
+
+#include "cards/cards.h"
+#include "piles/pile.h"
+
+namespace dovapack {
+
+inline bool IsFaceUp(const TCards& card) {
+    return card.Tag == 0;
+}
+inline bool IsOppositeColour(const TCards& a, const TCards& b) {
+    return a.Red() != b.Red();
+}
+inline bool IsSameSuit(const TCards& a, const TCards& b) {
+    return a.Suit() == b.Suit();
+}
+inline bool IsOneLower(const TCards& card, const TCards& under) {
+    return card.Value() == under.Value() - 1;
+}
+
+// Whether every card from `first + 1` to the top of `stack` passes `step(card, under)`
+// against the card directly beneath it.
+template <typename Step>
+bool EveryCardAbove(const CardStack& stack, int first, Step step) {
+    for (int i = first + 1; i < stack.CardCount(); ++i) {
+        if (!step(stack.CardAt(i), stack.CardAt(i - 1))) return false;
+    }
+    return true;
+}
+
+// Each card one lower than the one beneath and of the other colour.
+bool IsAlternatingDescent(const CardStack& stack, int first);
+// Each card one lower than the one beneath and of the first card's suit.
+bool IsDescentInSuit(const CardStack& stack, int first);
+// Each card one lower than the one beneath.
+bool IsDescent(const CardStack& stack, int first);
+// King to Ace of one suit: exactly thirteen cards from `first` to the top.
+bool IsKingToAceInSuit(const CardStack& stack, int first);
+
+}  // namespace dovapack

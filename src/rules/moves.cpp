@@ -1,0 +1,90 @@
+#include "rules/moves.h"
+
+#include "flow/engine.h"
+#include "flow/score.h"
+#include "flow/undo.h"
+#include "interaction/holding.h"
+#include "piles/layout.h"
+
+namespace dovapack {
+namespace {
+
+constexpr int kPairsToFoundation = 13;
+constexpr int kRefillFromStock = 20;
+
+TPile* FirstPileOfKind(Engine& engine, int kind) {
+    return engine.table.PileAt(engine.kindRange[static_cast<std::size_t>(kind)].First);
+}
+
+void HideIfEmptyPyramidCell(TPile* pile) {
+    if (pile != nullptr && pile->FKind == kKindPyramidCell && pile->IsEmpty())
+        pile->visible = false;
+}
+
+void RemovePairs(Engine& engine, TPile& target) {
+    ClearUndo(engine);
+    TPile* source = engine.holding.SourcePile;
+    if (&target == source) return;
+    TPile* foundation = FirstPileOfKind(engine, kKindFoundation);
+    if (foundation == nullptr) return;  // a game without foundations has nowhere to put pairs
+    const int n = target.CardCount();
+    if (n >= 2 && target.CardAt(n - 1).Value() + target.CardAt(n - 2).Value() == 13) {
+        target.TopCard().SetParent(foundation);
+        target.TopCard().SetParent(foundation);
+    }
+    LayoutPile(target, engine.pool);
+    LayoutPile(*foundation, engine.pool);
+    HideIfEmptyPyramidCell(&target);
+    HideIfEmptyPyramidCell(source);
+    const KindRangeEntry& stocks = engine.kindRange[kKindStock];
+    for (int p = stocks.First; p >= 0 && p <= stocks.Last; ++p) {
+        TPile* stock = engine.table.PileAt(p);
+        if (stock != nullptr && stock->FKind == kKindStock && !stock->IsEmpty() &&
+            stock->TopCard().Tag == 1) {
+            engine.pool.TurnFaceUp(stock->TopCard());
+        }
+    }
+}
+
+void RefillFromStock(Engine& engine) {
+    TPile* source = engine.holding.SourcePile;
+    if (source == nullptr || source->FKind != kKindTableau || !source->IsEmpty()) return;
+    TPile* stock = FirstPileOfKind(engine, kKindStock);
+    if (stock == nullptr || stock->IsEmpty()) return;
+    stock->TopCard().SetParent(source);
+    LayoutPile(*source, engine.pool);
+    LayoutPile(*stock, engine.pool);
+}
+
+}  // namespace
+
+void AfterDrop(Engine& engine, TPile& target) {
+    switch (engine.settings.postdrop) {
+        case kPairsToFoundation:
+            RemovePairs(engine, target);
+            break;
+        case kRefillFromStock:
+            RefillFromStock(engine);
+            break;
+        default:
+            break;
+    }
+}
+
+void MoveCards(Engine& engine, TPile& target, TPile& source, int startIndex) {
+    const int n = source.CardCount() - startIndex;
+    SetUndo(engine, engine.holding.SourcePile, &target, n, false, false, false, true);
+    for (int i = 0; i < n; ++i)
+        source.CardAt(startIndex).SetParent(&target);
+    LayoutPile(target, engine.pool);
+    if (engine.settings.postdrop > 0) AfterDrop(engine, target);
+    TPile* exposed = engine.holding.SourcePile;
+    if (exposed != nullptr && !exposed->IsEmpty() && exposed->TopCard().Tag == 1) {
+        engine.pool.TurnFaceUp(exposed->TopCard());
+        engine.Undo.SourceTopDown = true;
+    }
+    EndHolding(engine);
+    UpdateScore(engine);
+}
+
+}  // namespace dovapack

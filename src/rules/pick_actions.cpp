@@ -1,0 +1,52 @@
+#include "rules/pick_actions.h"
+
+#include "flow/engine.h"
+#include "flow/score.h"
+#include "flow/undo.h"
+#include "interaction/holding.h"
+#include "piles/layout.h"
+
+namespace dovapack {
+namespace {
+
+constexpr int kSpecialMove = 1;
+constexpr int kKingToFoundation = 13;
+constexpr int kSpecialMoveArmed = 0;
+
+}  // namespace
+
+void DoPrepick(Engine& engine, TCards& card, TPile& pile) {
+    if (engine.settings.prepick != kSpecialMove || engine.SpecialMoves != kSpecialMoveArmed ||
+        pile.FKind != kKindTableau) {
+        return;
+    }
+    TPile& hand = engine.table.HandPile();
+    card.SetParent(&hand);
+    hand.TopCard().SetParent(&pile);
+    engine.SpecialMoves -= 1;
+}
+
+void DoPostpick(Engine& engine, TCards& card, TPile&) {
+    if (engine.settings.postpick != kKingToFoundation || card.Value() != 13) return;
+    TPile& hand = engine.table.HandPile();
+    // Only the clicked King alone may leave the hand: cards lifted with it, or a
+    // different card lifted by the rule, would be stranded in the hidden hand.
+    if (hand.CardCount() != 1 || &hand.TopCard() != &card) return;
+    TPile* foundation = engine.table.PileAt(engine.kindRange[kKindFoundation].First);
+    if (foundation == nullptr) return;
+
+    ClearUndo(engine);
+    card.SetParent(foundation);
+    LayoutPile(*foundation, engine.pool);
+    TPile* source = engine.holding.SourcePile;
+    if (source != nullptr && !source->IsEmpty() && source->TopCard().Tag == 1) {
+        engine.pool.TurnFaceUp(source->TopCard());
+    }
+    if (source != nullptr && source->FKind == kKindPyramidCell && source->IsEmpty()) {
+        source->visible = false;
+    }
+    EndHolding(engine);
+    UpdateScore(engine);
+}
+
+}  // namespace dovapack

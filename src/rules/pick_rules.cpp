@@ -1,0 +1,140 @@
+#include "rules/pick_rules.h"
+
+#include "flow/engine.h"
+#include "flow/score.h"
+#include "flow/undo.h"
+#include "interaction/holding.h"
+#include "piles/layout.h"
+#include "rules/card_runs.h"
+#include "rules/drop_rules.h"
+#include "rules/pick_actions.h"
+
+namespace dovapack {
+namespace {
+
+int IndexOf(const TPile& pile, const TCards& card) {
+    for (int i = 0; i < pile.CardCount(); ++i) {
+        if (&pile.CardAt(i) == &card) return i;
+    }
+    return -1;
+}
+
+// Rule 6: down in suit, passing once from an Ace to a King.
+bool IsDescentInSuitWrappingOnce(const TPile& pile, int first) {
+    const TCards& head = pile.CardAt(first);
+    int expected = head.Value();
+    return EveryCardAbove(pile, first, [&](const TCards& card, const TCards&) {
+        bool passes = IsSameSuit(card, head) &&
+                      (card.Value() == expected - 1 || card.Value() == expected + 12);
+        --expected;
+        return passes;
+    });
+}
+
+void PutFaceUpOn(Engine& engine, TCards& card, TPile& pile) {
+    card.SetParent(&pile);
+    engine.pool.TurnFaceUp(card);
+    // A hidden pile that receives a card shows again: no card lies out of sight.
+    pile.visible = true;
+}
+
+// Rule 90: the clicked card, face up, onto the next pile.
+void DealClickedCard(Engine& engine, TCards& card, TPile& pile) {
+    TPile* next = engine.table.NextPile(pile);
+    if (next == nullptr) return;
+    PutFaceUpOn(engine, card, *next);
+    LayoutPile(pile, engine.pool);
+    LayoutPile(*next, engine.pool);
+    SetUndo(engine, &pile, next, 1, true, true, false, true);
+    if (pile.IsEmpty()) engine.Undo.SourceTopDown = false;
+    UpdateScore(engine);
+}
+
+// Rule 91: up to three cards from the top, one at a time, onto the next pile.
+void DealThree(Engine& engine, TPile& pile) {
+    TPile* next = engine.table.NextPile(pile);
+    if (next == nullptr) return;
+    int dealt = 0;
+    while (dealt < 3 && !pile.IsEmpty()) {
+        PutFaceUpOn(engine, pile.TopCard(), *next);
+        ++dealt;
+    }
+    LayoutPile(pile, engine.pool);
+    LayoutPile(*next, engine.pool);
+    SetUndo(engine, &pile, next, dealt, true, true, true, true);
+    if (pile.IsEmpty()) engine.Undo.SourceTopDown = false;
+    UpdateScore(engine);
+}
+
+// Rule 92: one card onto every tableau pile in table order, while cards last.
+void DealToTableau(Engine& engine, TPile& pile) {
+    for (int p = 0; p < engine.table.ItemCount(); ++p) {
+        TPile* tableau = engine.table.PileAt(p);
+        if (tableau != nullptr && tableau->FKind == kKindTableau) {
+            PutFaceUpOn(engine, pile.TopCard(), *tableau);
+            LayoutPile(pile, engine.pool);
+            LayoutPile(*tableau, engine.pool);
+        }
+        if (pile.IsEmpty()) break;
+    }
+    ClearUndo(engine);
+    UpdateScore(engine);
+}
+
+void ApplyPickRule(Engine& engine, TCards& card, TPile& pile) {
+    const int clicked = IndexOf(pile, card);
+    const int top = pile.CardCount() - 1;
+    const bool faceUp = IsFaceUp(card);
+    switch (pile.FPickRule) {
+        case 1:
+            BeginHolding(engine, pile, top, top);
+            break;
+        case 2:
+            if (faceUp) BeginHolding(engine, pile, clicked, top);
+            break;
+        case 3:
+            if (faceUp && IsAlternatingDescent(pile, clicked))
+                BeginHolding(engine, pile, clicked, top);
+            break;
+        case 4:
+            if (faceUp && IsDescentInSuit(pile, clicked)) BeginHolding(engine, pile, clicked, top);
+            break;
+        case 5:
+            if (faceUp && IsDescent(pile, clicked)) BeginHolding(engine, pile, clicked, top);
+            break;
+        case 6:
+            if (faceUp && IsDescentInSuitWrappingOnce(pile, clicked)) {
+                BeginHolding(engine, pile, clicked, top);
+            }
+            break;
+        case 7:
+            if (faceUp) BeginHolding(engine, pile, clicked, clicked);
+            break;
+        case 8:
+            if (IsUncovered(engine, pile)) BeginHolding(engine, pile, 0, 0);
+            break;
+        case 90:
+            DealClickedCard(engine, card, pile);
+            break;
+        case 91:
+            DealThree(engine, pile);
+            break;
+        case 92:
+            DealToTableau(engine, pile);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void TryPick(Engine& engine, TCards& card) {
+    auto* pile = dynamic_cast<TPile*>(card.Parent());
+    if (pile == nullptr) return;
+    if (engine.settings.prepick > 0) DoPrepick(engine, card, *pile);
+    if (!pile->IsEmpty()) ApplyPickRule(engine, card, *pile);
+    if (engine.holding.Holding && engine.settings.postpick > 0) DoPostpick(engine, card, *pile);
+}
+
+}  // namespace dovapack

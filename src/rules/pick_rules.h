@@ -1,0 +1,13 @@
+// What a click on a card picks up, by the pick rule of its pile.
+#pragma once
+
+namespace dovapack {
+
+class Engine;
+class TCards;
+
+// Runs the before-pick action, the pick rule of the card's pile and, when the pick
+// began holding, the after-pick action. Called only while nothing is held.
+void TryPick(Engine& engine, TCards& card);
+
+}  // namespace dovapack

@@ -1,0 +1,85 @@
+#include "rules/pile_clicks.h"
+
+#include "flow/engine.h"
+#include "flow/undo.h"
+#include "piles/layout.h"
+
+namespace dovapack {
+namespace {
+
+constexpr int kTurnWasteBack = 301;
+constexpr int kGatherAndRedeal = 302;
+constexpr int kCardsPerRedealPile = 3;
+
+void TurnWasteBack(Engine& engine, TPile& stock) {
+    if (engine.RedealsLeft < 1 || !stock.IsEmpty()) return;
+    if (TPile* waste = engine.table.NextPile(stock)) {
+        // The card that reached the waste first is dealt first again.
+        while (!waste->IsEmpty()) {
+            TCards& card = waste->TopCard();
+            engine.pool.TurnFaceDown(card);
+            card.SetParent(&stock);
+        }
+        LayoutPile(*waste, engine.pool);
+        LayoutPile(stock, engine.pool);
+        engine.RedealsLeft -= 1;
+    }
+    ClearUndo(engine);
+}
+
+// The tableau pile after position `from` in table order, within the tableau's range.
+TPile* NextTableau(const Engine& engine, int from) {
+    const KindRangeEntry& range = engine.kindRange[kKindTableau];
+    for (int p = std::max(from + 1, range.First); p >= 0 && p <= range.Last; ++p) {
+        TPile* pile = engine.table.PileAt(p);
+        if (pile != nullptr && pile->FKind == kKindTableau) return pile;
+    }
+    return nullptr;
+}
+
+void GatherAndRedeal(Engine& engine, TPile& clicked) {
+    TPile& hand = engine.table.HandPile();
+    if (!hand.IsEmpty() || engine.RedealsLeft < 1 || !clicked.IsEmpty()) {
+        if (engine.RedealsLeft == 0) engine.shell.ShowMessage(kNoMoreRedeals);
+        return;
+    }
+    for (TPile* pile = NextTableau(engine, -1); pile != nullptr;
+         pile = NextTableau(engine, engine.table.PositionOf(*pile))) {
+        while (!pile->IsEmpty())
+            pile->TopCard().SetParent(&hand);
+    }
+    while (!hand.IsEmpty()) {
+        hand.CardAt(engine.random.RandomInt(hand.CardCount())).SetParent(&clicked);
+    }
+    for (TPile* pile = NextTableau(engine, -1); pile != nullptr && !clicked.IsEmpty();
+         pile = NextTableau(engine, engine.table.PositionOf(*pile))) {
+        for (int i = 0; i < kCardsPerRedealPile && !clicked.IsEmpty(); ++i) {
+            clicked.TopCard().SetParent(pile);
+        }
+        // A pile a button hid while empty shows its new cards.
+        pile->visible = true;
+        LayoutPile(*pile, engine.pool);
+    }
+    // More cards than the tableau takes three at a time stay, in sight, where they
+    // were shuffled.
+    if (!clicked.IsEmpty()) LayoutPile(clicked, engine.pool);
+    engine.RedealsLeft -= 1;
+    ClearUndo(engine);
+}
+
+}  // namespace
+
+void PileClickAction(Engine& engine, TPile& pile) {
+    switch (pile.FClickAction) {
+        case kTurnWasteBack:
+            TurnWasteBack(engine, pile);
+            break;
+        case kGatherAndRedeal:
+            GatherAndRedeal(engine, pile);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace dovapack

@@ -1,0 +1,225 @@
+#include "rules/drop_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "support/engine_fixture.h"
+
+namespace dovapack {
+namespace {
+
+using testing::EngineFixture;
+
+// Two tableau piles to drop between, a foundation, and a stock with its waste.
+const char kTable[] =
+    "PILEA=0,0,71,300,0,2,0,0,0,401,0,0,0,-\n"
+    "PILEB=100,0,71,300,0,2,0,0,0,401,0,0,0,-\n"
+    "PILEF=200,0,71,96,2,3,0,0,0,402,0,0,0,-\n"
+    "PILES=300,0,71,96,2,0,0,0,0,404,0,0,0,-\n"
+    "PILEW=400,0,71,96,2,1,0,0,0,402,0,0,0,-\n";
+
+struct DropCase {
+    int rule;
+    const char* target;  // bottom first; empty: the target is empty
+    const char* block;   // the moving block, bottom first
+    bool accepted;
+};
+
+void PrintTo(const DropCase& c, std::ostream* out) {
+    *out << "rule " << c.rule << " target [" << c.target << "] block [" << c.block << "]";
+}
+
+class DropRules : public ::testing::TestWithParam<DropCase> {};
+
+TEST_P(DropRules, AcceptOrRefuseTheBlock) {
+    const DropCase& c = GetParam();
+    EngineFixture game(kTable);
+    game.Clear();
+    TPile& target = game.Pile("PILEB");
+    TPile& source = game.Pile("PILEA");
+    target.FDropRule = c.rule;
+    target.FEmptyRule = c.rule;
+    game.Arrange(target, c.target);
+    game.Arrange(source, c.block);
+    EXPECT_EQ(CanDrop(game.engine(), target, source, 0), c.accepted);
+}
+
+std::string Run(int from, int to) {
+    // Thirteen cards of hearts from value `from` down to `to`.
+    static const char* ranks = "A23456789TJQK";
+    std::string text;
+    for (int v = from; v >= to; --v)
+        text += std::string(text.empty() ? "" : " ") + ranks[v - 1] + "H";
+    return text;
+}
+const std::string kKingToAce = Run(13, 1);
+const std::string kKingToTwo = Run(13, 2);
+const std::string kKingToAceMixed = Run(13, 2) + " AS";
+
+INSTANTIATE_TEST_SUITE_P(
+    OnCards, DropRules,
+    ::testing::Values(DropCase{101, "5C", "6D", true}, DropCase{101, "KC", "AH", true},
+                      DropCase{101, "5C", "7D", false}, DropCase{101, "5C", "6D 5S", false},
+                      DropCase{101, "AC 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC", "AH", false},
+                      DropCase{101, "AC 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC", "KH", true},
+                      DropCase{115, "KC", "AH", true},
+                      DropCase{115, "AC 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC", "AH", false},
+                      DropCase{102, "9H", "8H", true}, DropCase{102, "9H", "8D", false},
+                      DropCase{103, "9H", "8S", true}, DropCase{103, "9H", "8D", false},
+                      DropCase{103, "9H", "8S 7H", false}, DropCase{104, "QC", "AH", true},
+                      DropCase{104, "KC", "2H", true}, DropCase{104, "5C", "7H", true},
+                      DropCase{104, "5C", "6H", false}, DropCase{105, "JC", "AH", true},
+                      DropCase{105, "QC", "2H", true}, DropCase{105, "KC", "3H", false},
+                      DropCase{105, "5C", "8H", true}, DropCase{106, "5H", "6H", true},
+                      DropCase{106, "KH", "AH", false}, DropCase{106, "5H", "6C", false},
+                      DropCase{107, "9S", "8S 2C KD", true}, DropCase{107, "9S", "8C", false},
+                      DropCase{108, "TC", "AH", true}, DropCase{108, "KC", "4H", true},
+                      DropCase{108, "5C", "9H", true}, DropCase{108, "5C", "8H", false},
+                      DropCase{109, "9H", "8S 3D KC", true}, DropCase{109, "9H", "8H", false},
+                      DropCase{109, "9H", "7S", false},
+                      DropCase{111, "4D", kKingToAce.c_str(), true},
+                      DropCase{111, "4D", kKingToTwo.c_str(), false},
+                      DropCase{111, "4D", kKingToAceMixed.c_str(), false},
+                      DropCase{112, "QC", "KH", true}, DropCase{112, "AC", "2H", true},
+                      DropCase{112, "KC", "QH", false}, DropCase{112, "AC", "KH", false},
+                      DropCase{112, "5C", "5H", false}, DropCase{114, "9H", "8H 2C", true},
+                      DropCase{114, "9H", "7H", false}, DropCase{116, "6C", "7H", true},
+                      DropCase{116, "6C", "8H", false}, DropCase{100, "6C", "5H", false},
+                      DropCase{117, "6C", "5H", false}));
+
+INSTANTIATE_TEST_SUITE_P(
+    OnEmpty, DropRules,
+    ::testing::Values(DropCase{201, "", "5C", true}, DropCase{201, "", "5C 4H", false},
+                      DropCase{202, "", "KC", true}, DropCase{202, "", "QC", false},
+                      DropCase{203, "", "AC", true}, DropCase{203, "", "2C", false},
+                      DropCase{205, "", "9C", true}, DropCase{205, "", "9C 8C 7C", true},
+                      DropCase{205, "", "9C 8H", false}, DropCase{206, "", "KS", true},
+                      DropCase{206, "", "QS", false}, DropCase{206, "", "KS QS JS", true},
+                      DropCase{206, "", "KS QH", false}, DropCase{207, "", "9C", true},
+                      DropCase{207, "", "9C 8H 7S", true}, DropCase{207, "", "9C 8S", false},
+                      DropCase{208, "", "KS QH JC", true}, DropCase{208, "", "KS QS", false},
+                      DropCase{208, "", "QH JC", false}, DropCase{209, "", "KS 2H 9C", true},
+                      DropCase{209, "", "QS", false}, DropCase{210, "", "3D 9C", true},
+                      DropCase{211, "", kKingToAce.c_str(), true},
+                      DropCase{211, "", kKingToTwo.c_str(), false}, DropCase{212, "", "KS", false},
+                      DropCase{200, "", "KS", false}, DropCase{214, "", "KS", false}));
+
+class DropFixture : public ::testing::Test {
+protected:
+    DropFixture() : game(kTable) { game.Clear(); }
+    bool Drop(const char* targetName, const char* sourceName, TPile* sourcePile) {
+        game.engine().holding.SourcePile = sourcePile;
+        return CanDrop(game.engine(), game.Pile(targetName), game.Pile(sourceName), 0);
+    }
+    EngineFixture game;
+};
+
+TEST_F(DropFixture, TheSourcePileAlwaysTakesItsCardsBack) {
+    TPile& a = game.Pile("PILEA");
+    a.FEmptyRule = 212;
+    game.Arrange(game.Pile("PILEB"), "KS");
+    EXPECT_TRUE(Drop("PILEA", "PILEB", &a));
+    EXPECT_FALSE(Drop("PILEA", "PILEB", nullptr));
+}
+
+TEST_F(DropFixture, Rule110WantsTheFirstStockEmpty) {
+    TPile& b = game.Pile("PILEB");
+    b.FDropRule = 110;
+    game.Arrange(b, "5H");
+    game.Arrange(game.Pile("PILEA"), "6H");
+    EXPECT_TRUE(Drop("PILEB", "PILEA", nullptr));
+    game.Arrange(game.Pile("PILES"), "*2C");
+    EXPECT_FALSE(Drop("PILEB", "PILEA", nullptr));
+}
+
+TEST_F(DropFixture, Rules113And213WantTheNearestStockBeforeTheTarget) {
+    // PILEW follows the stock PILES, so both clauses of 213 hold for it; PILEB has no
+    // stock before it.
+    TPile& stock = game.Pile("PILES");
+    game.Pile("PILEW").FEmptyRule = 213;
+    game.Pile("PILEB").FEmptyRule = 213;
+    game.Arrange(stock, "5C");
+    EXPECT_TRUE(Drop("PILEW", "PILES", &stock));
+    EXPECT_FALSE(Drop("PILEW", "PILES", nullptr));
+    EXPECT_FALSE(Drop("PILEB", "PILES", &stock));
+    game.Pile("PILEW").FDropRule = 113;
+    game.Arrange(game.Pile("PILEW"), "9D");
+    EXPECT_TRUE(Drop("PILEW", "PILES", &stock));
+    TPile& a = game.Pile("PILEA");
+    game.Arrange(a, "4D");
+    EXPECT_FALSE(Drop("PILEW", "PILEA", &a));
+}
+
+TEST_F(DropFixture, Rule213AlsoTakesACardFromThePileBeforeTheTarget) {
+    // PILEB directly follows PILEA, which is no stock.
+    TPile& a = game.Pile("PILEA");
+    game.Pile("PILEB").FEmptyRule = 213;
+    game.Arrange(a, "5C");
+    EXPECT_TRUE(Drop("PILEB", "PILEA", &a));
+    game.Pile("PILEF").FEmptyRule = 213;
+    EXPECT_FALSE(Drop("PILEF", "PILEA", &a));
+}
+
+TEST_F(DropFixture, Rule204TakesTheValueAtTheBottomOfTheNearestFoundationBefore) {
+    TPile& w = game.Pile("PILEW");
+    w.FEmptyRule = 204;
+    game.Arrange(game.Pile("PILEA"), "7D");
+    EXPECT_FALSE(Drop("PILEW", "PILEA", nullptr));  // the foundation is empty
+    game.Arrange(game.Pile("PILEF"), "7C 8C");
+    EXPECT_TRUE(Drop("PILEW", "PILEA", nullptr));
+    game.Clear();
+    game.Arrange(game.Pile("PILEF"), "7C 8C");
+    game.Arrange(game.Pile("PILEA"), "8D");
+    EXPECT_FALSE(Drop("PILEW", "PILEA", nullptr));
+}
+
+TEST_F(DropFixture, Rule116TakesAnyCardFromTheStockOntoTheWaste) {
+    TPile& stock = game.Pile("PILES");
+    TPile& waste = game.Pile("PILEW");
+    waste.FDropRule = 116;
+    game.Arrange(waste, "2C");
+    game.Arrange(stock, "2D");
+    EXPECT_TRUE(Drop("PILEW", "PILES", &stock));
+    EXPECT_FALSE(Drop("PILEW", "PILES", nullptr));  // no sum of 13
+}
+
+// A pyramid of three rows (six cells) and a pile after it.
+const char kPyramid[] =
+    "PILEP1=0,0,71,96,2,4,8,116,0,402,0,0,0,-\n"
+    "PILEP2=0,0,SAME\nPILEP3=0,0,SAME\nPILEP4=0,0,SAME\nPILEP5=0,0,SAME\nPILEP6=0,0,SAME\n"
+    "PILEX=0,0,71,96,2,2,0,0,0,402,0,0,0,-\n";
+
+TEST(IsUncovered, FollowsTheRowsOfTheTriangle) {
+    EngineFixture game(kPyramid);
+    Engine& e = game.engine();
+    auto uncovered = [&](const char* name) { return IsUncovered(e, game.Pile(name)); };
+    // The bottom row is uncovered; the others while both their covering cells show.
+    EXPECT_TRUE(uncovered("PILEP4"));
+    EXPECT_TRUE(uncovered("PILEP6"));
+    EXPECT_FALSE(uncovered("PILEP1"));
+    EXPECT_FALSE(uncovered("PILEP2"));
+    game.Pile("PILEP4").visible = false;
+    EXPECT_FALSE(uncovered("PILEP2"));  // PILEP5 still covers it
+    game.Pile("PILEP5").visible = false;
+    EXPECT_TRUE(uncovered("PILEP2"));
+    EXPECT_FALSE(uncovered("PILEP3"));  // PILEP6 still covers it
+    EXPECT_FALSE(uncovered("PILEP1"));
+    game.Pile("PILEP3").visible = false;
+    EXPECT_FALSE(uncovered("PILEP1"));  // PILEP2 still shows
+    game.Pile("PILEP2").visible = false;
+    EXPECT_TRUE(uncovered("PILEP1"));
+}
+
+TEST(IsUncovered, DecidesRule116OnPyramidCells) {
+    EngineFixture game(kPyramid);
+    game.Clear();
+    game.Arrange(game.Pile("PILEP2"), "6C");
+    game.Arrange(game.Pile("PILEX"), "7H");
+    Engine& e = game.engine();
+    EXPECT_FALSE(CanDrop(e, game.Pile("PILEP2"), game.Pile("PILEX"), 0));
+    game.Pile("PILEP4").visible = false;
+    game.Pile("PILEP5").visible = false;
+    EXPECT_TRUE(CanDrop(e, game.Pile("PILEP2"), game.Pile("PILEX"), 0));
+}
+
+}  // namespace
+}  // namespace dovapack
