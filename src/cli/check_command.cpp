@@ -1,11 +1,57 @@
 #include <filesystem>
+#include <sstream>
 
+#include "cards/card_text.h"
 #include "cli/commands.h"
+#include "cli/script_shell.h"
+#include "flow/engine.h"
+#include "flow/invariant.h"
 #include "gamedef/catalogue.h"
 #include "gamedef/game_check.h"
+#include "platform/errors.h"
 #include "platform/file_names.h"
 
 namespace dovapack::cli {
+namespace {
+
+constexpr std::uint32_t kCheckSeed = 1;
+
+// Builds the game's table as the chooser would and deals it once; answers what is
+// wrong with the deal, or nothing.
+std::string CheckDeal(Engine& engine, const std::string& game) {
+    const std::vector<std::string>& entries = engine.chooser.entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i] == game) engine.chooser.selected = static_cast<int>(i);
+    }
+    engine.random.Seed(kCheckSeed);
+    try {
+        engine.Selectdifferentgame1Click();
+    } catch (const EngineError& e) {
+        return e.what();
+    }
+    // Every face of the decks lies on the table as many times as there are decks.
+    std::array<int, 53> faces{};
+    int dealt = 0;
+    for (TPile* pile : engine.table.GamePiles()) {
+        for (const TCards* card : pile->Cards()) {
+            ++faces[static_cast<std::size_t>(card->Deckvalue())];
+            ++dealt;
+        }
+    }
+    const int decks = engine.settings.decks;
+    std::string problem;
+    for (int d = 1; d <= 52 && problem.empty(); ++d) {
+        if (faces[static_cast<std::size_t>(d)] != decks) {
+            problem = "the deal puts " + std::to_string(faces[static_cast<std::size_t>(d)]) + " " +
+                      FaceText(d) + " on the table instead of " + std::to_string(decks);
+        }
+    }
+    if (problem.empty() && dealt != decks * 52) problem = "the deal does not deal every card";
+    if (problem.empty()) problem = CheckCardInvariant(engine);
+    return problem;
+}
+
+}  // namespace
 
 int RunCheck(const std::vector<std::string>& arguments, std::ostream& out) {
     if (arguments.size() > 1) {
@@ -19,10 +65,23 @@ int RunCheck(const std::vector<std::string>& arguments, std::ostream& out) {
         out << "error: no catalogue kestrane.ini in " << directory.string() << '\n';
         return 1;
     }
-    Catalogue catalogue = ReadCatalogue(directory);
+    // The table is built headless; what its dialogs would show is not the check's.
+    std::ostringstream dialogs;
+    ScriptShell shell(dialogs);
+    shell.SetChooserAnswer(true);
+    CardLibrary library(CardLibrary::DefaultSearchDirectories());
+    std::unique_ptr<Engine> engine;
+    try {
+        engine = std::make_unique<Engine>(shell, library, directory);
+    } catch (const EngineError& e) {
+        out << "error: " << e.what() << '\n';
+        return 1;
+    }
+    const Catalogue& catalogue = engine->catalogue;
     int errors = 0;
     for (const std::string& game : catalogue.entries) {
         GameCheck check = CheckGame(directory, catalogue, game);
+        if (check.problem.empty()) check.problem = CheckDeal(*engine, game);
         if (check.problem.empty()) {
             out << "ok " << game << '\n';
         } else {

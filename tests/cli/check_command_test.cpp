@@ -33,6 +33,23 @@ TEST(CheckCommand, ExitsZeroWhenEveryGameIsFine) {
     EXPECT_EQ(result.exitCode, 0);
 }
 
+TEST(CheckCommand, BuildsAndDealsEachGame) {
+    // Preplay 1 and 53 in one deck: the Ace of Clubs twice, and the 2 of Clubs, pushed
+    // out of the front of the deal order, never dealt.
+    testing::TempDirectory dir;
+    dir.Write("kestrane.ini", "[Gamelist]\nTwice=twice.ini\nHalf=twice.ini\n");
+    dir.Write("twice.ini", "[Twice]\nPreplay=1,53\nPile1=0,0,71,96,0,2,0,0,0,401,0,0,0,SS" +
+                               std::string(50, 'U') +
+                               "\n[Half]\nDecks=2\nPile1=0,0,71,96,0,2,0,0,0,401,0,0,0," +
+                               std::string(104, 'U') + "\nPile2=0,0,SAME,x\n");
+    testing::CommandResult result = RunProgram("dovapack-cli", "check", dir.Path());
+    EXPECT_EQ(result.output,
+              "error Half: The deal patterns hold 208 D and U letters, more than the 104 cards "
+              "there are\n"
+              "error Twice: the deal puts 2 AC on the table instead of 1\n"
+              "2 games, 2 errors\n");
+}
+
 TEST(CheckCommand, SaysSoWhenThereIsNoCatalogue) {
     testing::TempDirectory dir;
     testing::CommandResult result = RunProgram("dovapack-cli", "check .", dir.Path());

@@ -1,0 +1,72 @@
+// Benchmarks of whole commands on the shipped Klondike.
+#include <benchmark/benchmark.h>
+
+#include "flow/engine.h"
+#include "support/random_play.h"
+
+namespace dovapack {
+namespace {
+
+class QuietShell : public Shell {
+public:
+    void ShowMessage(const std::string&) override {}
+    bool RunChooser(ChooserModel&) override { return true; }
+    void ShowWinDialog(const WinDialog&) override {}
+    void SetCardCursor(const TCards*) override {}
+    ScreenSize GetScreenSize() override { return {}; }
+};
+
+struct Klondike {
+    QuietShell shell;
+    CardLibrary library{{DOVAPACK_BENCH_BIN_DIR}};
+    Engine engine{shell, library, DOVAPACK_SOURCE_DIR "/games"};
+
+    Klondike() {
+        const auto& entries = engine.chooser.entries;
+        engine.chooser.selected = static_cast<int>(
+            std::find(entries.begin(), entries.end(), "Klondike") - entries.begin());
+        engine.random.Seed(1);
+        engine.Selectdifferentgame1Click();
+    }
+};
+
+void ChooseGame(benchmark::State& state) {
+    Klondike game;
+    for (auto _ : state)
+        game.engine.Selectdifferentgame1Click();
+}
+BENCHMARK(ChooseGame)->Unit(benchmark::kMicrosecond);
+
+void Replay(benchmark::State& state) {
+    Klondike game;
+    for (auto _ : state)
+        game.engine.Replay1Click();
+}
+BENCHMARK(Replay)->Unit(benchmark::kMicrosecond);
+
+// A fresh deal, then autoplay until nothing more goes.
+void FullAutoplayRun(benchmark::State& state) {
+    Klondike game;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.engine.Newgame1Click();
+        state.ResumeTiming();
+        game.engine.Autoplay1Click();
+    }
+}
+BENCHMARK(FullAutoplayRun)->Unit(benchmark::kMicrosecond);
+
+void TenThousandRandomSteps(benchmark::State& state) {
+    Klondike game;
+    for (auto _ : state) {
+        testing::RandomPlayer player(7);
+        for (int step = 0; step < 10000; ++step)
+            player.Step(game.engine);
+    }
+    state.counters["steps/s"] = benchmark::Counter(
+        10000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(TenThousandRandomSteps)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace dovapack

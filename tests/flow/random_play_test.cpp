@@ -1,0 +1,62 @@
+// Every shipped game and every fixture game, driven by random clicks, buttons and
+// commands, keeps every card in exactly one place.
+#include <gtest/gtest.h>
+
+#include "flow/invariant.h"
+#include "gamedef/catalogue.h"
+#include "support/engine_fixture.h"
+#include "support/random_play.h"
+
+namespace dovapack {
+namespace {
+
+struct GameUnderTest {
+    std::string folder;
+    std::string game;
+};
+
+std::vector<GameUnderTest> AllGames() {
+    std::vector<GameUnderTest> games;
+    for (const char* folder :
+         {DOVAPACK_SOURCE_DIR "/games", DOVAPACK_SOURCE_DIR "/tests/fixtures"}) {
+        for (const std::string& game : ReadCatalogue(folder).entries)
+            games.push_back({folder, game});
+    }
+    return games;
+}
+
+class RandomPlay : public ::testing::TestWithParam<GameUnderTest> {};
+
+TEST_P(RandomPlay, KeepsTheCardInvariant) {
+    const GameUnderTest& under = GetParam();
+    testing::RecordingShell shell;
+    Engine engine(shell, testing::TestCardLibrary(), under.folder);
+    const std::vector<std::string>& entries = engine.chooser.entries;
+    engine.chooser.selected =
+        static_cast<int>(std::find(entries.begin(), entries.end(), under.game) - entries.begin());
+    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+        engine.random.Seed(seed);
+        engine.Selectdifferentgame1Click();
+        ASSERT_TRUE(engine.tableBuilt) << under.game;
+        testing::RandomPlayer player(seed);
+        std::string last;
+        for (int step = 0; step < 4000; ++step) {
+            std::string did = player.Step(engine);
+            std::string broken = CheckCardInvariant(engine);
+            ASSERT_EQ(broken, "") << under.game << ", seed " << seed << ", step " << step << ": "
+                                  << did << " after " << last;
+            last = did;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, RandomPlay, ::testing::ValuesIn(AllGames()),
+                         [](const ::testing::TestParamInfo<GameUnderTest>& info) {
+                             std::string name;
+                             for (char c : info.param.game)
+                                 name += std::isalnum(c) ? c : '_';
+                             return name + "_" + std::to_string(info.index);
+                         });
+
+}  // namespace
+}  // namespace dovapack

@@ -1,0 +1,97 @@
+#include "support/random_play.h"
+
+#include <variant>
+#include <vector>
+
+#include "cards/card_text.h"
+#include "flow/engine.h"
+
+namespace dovapack::testing {
+namespace {
+
+struct Clickable {
+    std::vector<TCards*> cards;
+    std::vector<TPile*> piles;
+    std::vector<TableButton*> buttons;
+};
+
+Clickable WhatShows(Engine& engine) {
+    Clickable shown;
+    for (int p = 0; p < engine.table.ItemCount(); ++p) {
+        TableItem item = engine.table.ItemAt(p);
+        if (auto* pile = std::get_if<TPile*>(&item)) {
+            if (!(*pile)->visible || *pile == &engine.table.HandPile()) continue;
+            shown.piles.push_back(*pile);
+            for (TCards* card : (*pile)->Cards()) {
+                if (card->Visible()) shown.cards.push_back(card);
+            }
+        } else if (auto* button = std::get_if<TableButton*>(&item)) {
+            if ((*button)->visible) shown.buttons.push_back(*button);
+        } else if (auto* card = std::get_if<TCards*>(&item)) {
+            shown.cards.push_back(*card);
+        }
+    }
+    return shown;
+}
+
+template <typename T>
+T* Pick(std::mt19937& random, const std::vector<T*>& items) {
+    if (items.empty()) return nullptr;
+    return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(random)];
+}
+
+}  // namespace
+
+std::string RandomPlayer::Step(Engine& engine) {
+    Clickable shown = WhatShows(engine);
+    // Clicks on cards and piles come most often, as in play.
+    int roll = std::uniform_int_distribution<int>(0, 99)(random_);
+    if (roll < 45) {
+        if (TCards* card = Pick(random_, shown.cards)) {
+            engine.ClickCard(*card);
+            return "click card " + CardText(engine.pool, *card);
+        }
+    } else if (roll < 75) {
+        if (TPile* pile = Pick(random_, shown.piles)) {
+            engine.ClickPile(*pile);
+            return "click " + pile->name;
+        }
+    } else if (roll < 78) {
+        engine.ClickWindow();
+        return "click window";
+    } else if (roll < 82) {
+        if (TableButton* button = Pick(random_, shown.buttons)) {
+            engine.ClickButton(*button);
+            return "button " + button->name;
+        }
+    } else if (roll < 85) {
+        if (TCards* card = Pick(random_, shown.cards)) {
+            engine.RightPressCard(*card);
+            return "rpress " + CardText(engine.pool, *card);
+        }
+    } else if (roll < 88) {
+        engine.RightRelease();
+        return "rrelease";
+    } else if (roll < 93) {
+        if (engine.menu.Undo1) {
+            engine.Undo1Click();
+            return "undo";
+        }
+    } else if (roll < 97) {
+        if (engine.menu.Autoplay1) {
+            engine.Autoplay1Click();
+            return "autoplay";
+        }
+    } else if (roll < 99) {
+        if (engine.menu.Newgame1) {
+            engine.Newgame1Click();
+            return "new";
+        }
+    } else if (engine.menu.Replay1) {
+        engine.Replay1Click();
+        return "replay";
+    }
+    return "nothing";
+}
+
+}  // namespace dovapack::testing
