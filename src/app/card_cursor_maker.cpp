@@ -1,0 +1,69 @@
+#include "app/card_cursor_maker.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <utility>
+
+#include "app/cursor_pictures.h"
+#include "cards/cards.h"
+#include "interaction/card_cursor.h"
+
+namespace dovapack {
+namespace {
+
+void CopyGlyph(const QImage& source, const GlyphCopy& copy, QImage& target) {
+    for (int y = 0; y < copy.height; ++y) {
+        for (int x = 0; x < copy.width; ++x) {
+            target.setPixel(copy.destinationX + x, copy.destinationY + y,
+                            source.pixelIndex(copy.sourceX + x, copy.sourceY + y));
+        }
+    }
+}
+
+}  // namespace
+
+CardCursorMaker::CardCursorMaker(QImage numbers, QImage suits, QImage cursorcard)
+    : numbers_(std::move(numbers)), suits_(std::move(suits)), cursorcard_(std::move(cursorcard)) {
+    cursorMask_ = QImage(cursorcard_.size(), QImage::Format_Mono);
+    cursorMask_.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    for (int y = 0; y < cursorcard_.height(); ++y) {
+        for (int x = 0; x < cursorcard_.width(); ++x) {
+            cursorMask_.setPixel(x, y, cursorcard_.pixel(x, y) == PaletteColour(kBlack) ? 0 : 1);
+        }
+    }
+}
+
+QCursor CardCursorMaker::MakeCardCursor(const TCards& card) {
+    const CardCursorGlyphs glyphs = GlyphsFor(card);
+    CopyGlyph(numbers_, glyphs.rank, cursorcard_);
+    CopyGlyph(suits_, glyphs.suit, cursorcard_);
+    QImage picture = cursorcard_.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (cursorMask_.pixelIndex(x, y) == 0) picture.setPixel(x, y, qRgba(0, 0, 0, 0));
+        }
+    }
+    return QCursor(QPixmap::fromImage(picture), kCursorHotSpotX, kCursorHotSpotY);
+}
+
+ApplicationCursor::~ApplicationCursor() {
+    Restore();
+}
+
+void ApplicationCursor::Set(const QCursor& cursor) {
+    // The previous pick's cursor is replaced, not stacked.
+    if (overridden_) {
+        QGuiApplication::changeOverrideCursor(cursor);
+    } else {
+        QGuiApplication::setOverrideCursor(cursor);
+        overridden_ = true;
+    }
+}
+
+void ApplicationCursor::Restore() {
+    if (!overridden_) return;
+    QGuiApplication::restoreOverrideCursor();
+    overridden_ = false;
+}
+
+}  // namespace dovapack

@@ -1,0 +1,36 @@
+// The widget of one playing card: it shows the card's picture and passes the mouse on.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include "app/left_click.h"
+
+namespace dovapack {
+
+class TCards;
+class TableView;
+
+class CardWidget : public QWidget {
+public:
+    CardWidget(TCards& card, TableView& view, QWidget* parent);
+
+    TCards& Card() const { return card_; }
+    // The bitmap number shown, -1 before the first picture.
+    int PictureNumber() const { return number_; }
+    void SetPicture(const QPixmap& picture, int number);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    TCards& card_;
+    TableView& view_;
+    QPixmap picture_;
+    int number_ = -1;
+    LeftClick click_;
+};
+
+}  // namespace dovapack

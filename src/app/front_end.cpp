@@ -1,0 +1,67 @@
+#include "app/front_end.h"
+
+#include <QMessageBox>
+#include <QPainter>
+
+#include "app/tform1.h"
+#include "flow/engine.h"
+#include "platform/card_library.h"
+#include "platform/errors.h"
+#include "windows/about_form.h"
+#include "windows/product.h"
+#include "windows/qt_text.h"
+#include "windows/tform2.h"
+#include "windows/tform4.h"
+#include "windows/tform5.h"
+
+namespace dovapack {
+namespace {
+
+// The about box's picture: the start screen's three cards on a green cloth.
+QPixmap AboutPicture(TForm1& form1) {
+    QPixmap picture(289, 105);
+    picture.fill(QColor(0, 96, 0));
+    QPainter painter(&picture);
+    CardPool& pool = form1.engine().pool;
+    const int numbers[] = {11, 38, 52};
+    for (int i = 0; i < 3; ++i) {
+        const TCards& card = pool.PlayCard(numbers[i]);
+        painter.drawPixmap(54 + 56 * i, 5, form1.Pictures().For(card.Picture()));
+    }
+    return picture;
+}
+
+}  // namespace
+
+FrontEnd::FrontEnd(CardLibrary& library, const std::filesystem::path& workingDirectory) {
+    form1_ = std::make_unique<TForm1>(shell_, library, workingDirectory);
+    shell_.Attach(form1_.get(), nullptr);
+    form2_ = std::make_unique<TForm2>(form1_->engine().chooser, form1_.get());
+    shell_.Attach(form1_.get(), form2_.get());
+    form5_ = std::make_unique<TForm5>(form1_.get());
+    form4_ = std::make_unique<TForm4>(ToQString(form1_->engine().instructionsText), form1_.get());
+    aboutForm_ = std::make_unique<TAboutForm>(AboutPicture(*form1_), form1_.get());
+    form1_->SetSideWindows(form4_.get(), aboutForm_.get());
+}
+
+FrontEnd::~FrontEnd() {
+    shell_.Attach(nullptr, nullptr);
+}
+
+int RunPlayer(QApplication& application, const std::vector<std::filesystem::path>& cardSearch,
+              const std::filesystem::path& workingDirectory) {
+    CardLibrary library(cardSearch);
+    std::unique_ptr<FrontEnd> frontEnd;
+    try {
+        frontEnd = std::make_unique<FrontEnd>(library, workingDirectory);
+    } catch (const std::exception& error) {
+        QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle),
+                        QString::fromLocal8Bit(error.what()), QMessageBox::Ok);
+        box.exec();
+        return 1;
+    }
+    frontEnd->Form1().show();
+    return application.exec();
+}
+
+}  // namespace dovapack

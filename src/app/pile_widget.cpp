@@ -1,0 +1,97 @@
+#include "app/pile_widget.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+
+#include "app/table_view.h"
+#include "cards/cards.h"
+#include "piles/pile.h"
+
+namespace dovapack {
+namespace {
+
+Qt::ScrollBarPolicy PolicyFor(const ScrollBar& bar) {
+    return bar.switchedOn ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+}
+
+}  // namespace
+
+PileWidget::PileWidget(TPile& pile, TableView& view, QWidget* parent)
+    : QScrollArea(parent), pile_(pile), view_(view), surface_(new QWidget) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    surface_->setAutoFillBackground(true);
+    setWidget(surface_);
+    viewport()->setAutoFillBackground(true);
+    // A scroll the user makes is the pile's scroll bar position.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (!view_.Syncing()) pile_.horizontalBar.position = value;
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (!view_.Syncing()) pile_.verticalBar.position = value;
+    });
+}
+
+void PileWidget::SyncFrame() {
+    const Bounds& b = pile_.bounds;
+    setGeometry(b.left, b.top, std::max(0, b.width), std::max(0, b.height));
+    const QColor colour = pile_.colour
+                              ? QColor(pile_.colour->red, pile_.colour->green, pile_.colour->blue)
+                              : view_.palette().color(QPalette::Window);
+    if (palette().color(QPalette::Window) != colour) {
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, colour);
+        colours.setColor(QPalette::Base, colour);
+        setPalette(colours);
+        viewport()->setPalette(colours);
+        surface_->setPalette(colours);
+    }
+    setHorizontalScrollBarPolicy(PolicyFor(pile_.horizontalBar));
+    setVerticalScrollBarPolicy(PolicyFor(pile_.verticalBar));
+    setVisible(pile_.visible);
+}
+
+void PileWidget::SyncScroll() {
+    QSize extent(0, 0);
+    for (const TCards* card : pile_.Cards()) {
+        if (!card->Visible()) continue;
+        const Bounds& b = card->GetBounds();
+        extent = extent.expandedTo(QSize(b.left + b.width, b.top + b.height));
+    }
+    // A bar shows when the cards reach past the room left for them, and a bar that
+    // shows takes room from the other direction.
+    const QSize room = size();
+    const int extentOfBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const bool horizontalOn = pile_.horizontalBar.switchedOn;
+    const bool verticalOn = pile_.verticalBar.switchedOn;
+    bool horizontal = horizontalOn && extent.width() > room.width();
+    bool vertical = verticalOn && extent.height() > room.height();
+    if (horizontal && verticalOn && !vertical)
+        vertical = extent.height() > room.height() - extentOfBar;
+    if (vertical && horizontalOn && !horizontal)
+        horizontal = extent.width() > room.width() - extentOfBar;
+    const QSize viewportSize(room.width() - (vertical ? extentOfBar : 0),
+                             room.height() - (horizontal ? extentOfBar : 0));
+    surface_->resize(extent.expandedTo(viewportSize).expandedTo(QSize(1, 1)));
+    horizontalScrollBar()->setValue(pile_.horizontalBar.position);
+    verticalScrollBar()->setValue(pile_.verticalBar.position);
+}
+
+void PileWidget::mousePressEvent(QMouseEvent* event) {
+    // Presses on the free area: the surface and the viewport pass them here.
+    click_.Press(*event);
+    event->accept();
+}
+
+void PileWidget::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::RightButton) {
+        view_.RightRelease();
+    } else if (click_.Release(*event, viewport()->rect())) {
+        view_.ClickPile(pile_);
+    }
+}
+
+}  // namespace dovapack

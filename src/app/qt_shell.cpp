@@ -1,0 +1,55 @@
+#include "app/qt_shell.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/tform1.h"
+#include "cards/cards.h"
+#include "windows/qt_text.h"
+#include "windows/tform2.h"
+#include "windows/tform3.h"
+
+namespace dovapack {
+
+void QtShell::Attach(TForm1* form1, TForm2* form2) {
+    form1_ = form1;
+    form2_ = form2;
+}
+
+void QtShell::ShowMessage(const std::string& text) {
+    if (form1_ != nullptr) form1_->ShowMessage(ToQString(text));
+}
+
+bool QtShell::RunChooser(ChooserModel& chooser) {
+    if (form2_ == nullptr) return false;
+    const bool confirmed = form2_->Run(chooser);
+    if (confirmed) ++choicesConfirmed_;
+    return confirmed;
+}
+
+void QtShell::ShowWinDialog(const WinDialog& dialog) {
+    if (form1_ == nullptr) return;
+    // The final move shows behind the dialog.
+    form1_->SyncView();
+    QPixmap card;
+    if (dialog.card != nullptr) card = form1_->Pictures().For(dialog.card->Picture());
+    TForm3 form3(dialog, card, form1_);
+    form3.exec();
+}
+
+void QtShell::SetCardCursor(const TCards* card) {
+    if (card == nullptr) {
+        cursor_.Restore();
+    } else if (form1_ != nullptr) {
+        cursor_.Set(form1_->CursorMaker().MakeCardCursor(*card));
+    }
+}
+
+ScreenSize QtShell::GetScreenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return {};
+    const QSize size = screen->geometry().size();
+    return {size.width(), size.height()};
+}
+
+}  // namespace dovapack

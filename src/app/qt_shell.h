@@ -1,0 +1,35 @@
+// The engine's effects in Qt: message boxes, the chooser, the win dialog, the
+// application cursor and the screen size.
+#pragma once
+
+#include "app/card_cursor_maker.h"
+#include "flow/shell.h"
+
+namespace dovapack {
+
+class TForm1;
+class TForm2;
+
+class QtShell : public Shell {
+public:
+    // The windows are made after the shell; until they are attached, dialogs answer as
+    // if cancelled and nothing is shown.
+    void Attach(TForm1* form1, TForm2* form2);
+
+    void ShowMessage(const std::string& text) override;
+    bool RunChooser(ChooserModel& chooser) override;
+    void ShowWinDialog(const WinDialog& dialog) override;
+    void SetCardCursor(const TCards* card) override;
+    ScreenSize GetScreenSize() override;
+
+    // How many times the chooser was closed with OK.
+    int ChoicesConfirmed() const { return choicesConfirmed_; }
+
+private:
+    TForm1* form1_ = nullptr;
+    TForm2* form2_ = nullptr;
+    ApplicationCursor cursor_;
+    int choicesConfirmed_ = 0;
+};
+
+}  // namespace dovapack

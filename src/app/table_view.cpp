@@ -1,0 +1,236 @@
+#include "app/table_view.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <algorithm>
+#include <unordered_set>
+
+#include "app/card_pictures.h"
+#include "app/card_widget.h"
+#include "app/pile_widget.h"
+#include "flow/engine.h"
+#include "windows/fonts.h"
+#include "windows/qt_text.h"
+
+namespace dovapack {
+namespace {
+
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+
+QRect RectOf(const Bounds& b) {
+    return QRect(b.left, b.top, std::max(0, b.width), std::max(0, b.height));
+}
+
+constexpr char kLabel1Caption[] = "Tarvel Suite - A solitair world";
+
+}  // namespace
+
+TableView::TableView(Engine& engine, CardPictures& pictures, EventRunner runEvent, QWidget* parent)
+    : QWidget(parent), engine_(engine), pictures_(pictures), runEvent_(std::move(runEvent)) {
+    setAutoFillBackground(true);
+    for (int n = 1; n <= CardPool::kPlayCardCount; ++n) {
+        cards_[static_cast<std::size_t>(n - 1)] =
+            new CardWidget(engine_.pool.PlayCard(n), *this, this);
+    }
+}
+
+TableView::~TableView() = default;
+
+void TableView::SetFixedPictures(const QImage& numbers, const QImage& suits,
+                                 const QImage& cursorcard) {
+    fixedPictures_ = {numbers, suits, cursorcard};
+}
+
+CardWidget* TableView::WidgetOf(const TCards& card) const {
+    const int number = engine_.pool.NumberOf(card);
+    return number > 0 ? cards_[static_cast<std::size_t>(number - 1)] : nullptr;
+}
+
+PileWidget* TableView::WidgetOf(const TPile& pile) const {
+    auto it = piles_.find(&pile);
+    return it != piles_.end() ? it->second : nullptr;
+}
+
+QPushButton* TableView::WidgetOf(const TableButton& button) const {
+    auto it = buttons_.find(&button);
+    return it != buttons_.end() ? it->second : nullptr;
+}
+
+QLabel* TableView::WidgetOf(const FixedItem& item) const {
+    auto it = fixed_.find(&item);
+    return it != fixed_.end() ? it->second : nullptr;
+}
+
+QLabel* TableView::FixedWidget(FixedItem& item) {
+    if (QLabel* existing = WidgetOf(item)) return existing;
+    auto* label = new QLabel(this);
+    Table& table = engine_.table;
+    if (&item == &table.Label1()) {
+        label->setText(QString::fromLatin1(kLabel1Caption));
+        label->setFont(DesignFont(kTimesNewRoman, 12, true, true));
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(colours);
+    } else {
+        const int index = &item == &table.Numbers() ? 0 : &item == &table.Suits() ? 1 : 2;
+        label->setPixmap(QPixmap::fromImage(fixedPictures_[static_cast<std::size_t>(index)]));
+    }
+    label->setObjectName(ToQString(item.name));
+    fixed_.emplace(&item, label);
+    return label;
+}
+
+PileWidget& TableView::PileWidgetFor(TPile& pile) {
+    if (PileWidget* existing = WidgetOf(pile)) return *existing;
+    auto* widget = new PileWidget(pile, *this, this);
+    widget->setObjectName(ToQString(pile.name));
+    piles_.emplace(&pile, widget);
+    return *widget;
+}
+
+QPushButton& TableView::ButtonWidgetFor(TableButton& button) {
+    if (QPushButton* existing = WidgetOf(button)) return *existing;
+    auto* widget = new QPushButton(this);
+    widget->setObjectName(ToQString(button.name));
+    widget->setFont(DesignFontPoints(kMsSansSerif, 8, true));
+    connect(widget, &QPushButton::clicked, this, [this, &button] { ClickButton(button); });
+    buttons_.emplace(&button, widget);
+    return *widget;
+}
+
+void TableView::PlaceCard(int number) {
+    const TCards& card = engine_.pool.PlayCard(number);
+    CardWidget* widget = cards_[static_cast<std::size_t>(number - 1)];
+    QWidget* container = nullptr;
+    if (card.Parent() == &engine_.table) {
+        container = this;
+    } else if (auto* pile = dynamic_cast<const TPile*>(card.Parent())) {
+        if (PileWidget* pileWidget = WidgetOf(*pile)) container = pileWidget->Surface();
+    }
+    if (container == nullptr) {
+        widget->hide();
+        return;
+    }
+    if (widget->parentWidget() != container) widget->setParent(container);
+    widget->setGeometry(RectOf(card.GetBounds()));
+    widget->SetPicture(pictures_.For(card.Picture()), card.Picture().number);
+    widget->setVisible(card.Visible());
+}
+
+void TableView::Sync() {
+    syncing_ = true;
+    setUpdatesEnabled(false);
+    Table& table = engine_.table;
+    std::vector<QWidget*> order;
+    std::vector<PileWidget*> pileWidgets;
+    std::vector<const void*> live;
+    for (int position = 0; position < table.ItemCount(); ++position) {
+        std::visit(Overloaded{
+                       [&](FixedItem* item) {
+                           QLabel* label = FixedWidget(*item);
+                           label->setGeometry(RectOf(item->bounds));
+                           if (item->type == FixedItem::Type::kPicture) label->adjustSize();
+                           label->setVisible(item->visible);
+                           order.push_back(label);
+                       },
+                       [&](TCards* card) { order.push_back(WidgetOf(*card)); },
+                       [&](TPile* pile) {
+                           PileWidget& widget = PileWidgetFor(*pile);
+                           widget.SyncFrame();
+                           order.push_back(&widget);
+                           pileWidgets.push_back(&widget);
+                           live.push_back(pile);
+                       },
+                       [&](TableButton* button) {
+                           QPushButton& widget = ButtonWidgetFor(*button);
+                           widget.setGeometry(RectOf(button->bounds));
+                           widget.setText(ToQString(button->caption));
+                           widget.setVisible(button->visible);
+                           order.push_back(&widget);
+                           live.push_back(button);
+                       },
+                   },
+                   table.ItemAt(position));
+    }
+    for (int n = 1; n <= CardPool::kPlayCardCount; ++n)
+        PlaceCard(n);
+    RemoveStale(live);
+    // Later items of the table order lie over earlier ones, and a pile's top card over
+    // the cards beneath it.
+    for (QWidget* widget : order)
+        widget->raise();
+    for (PileWidget* widget : pileWidgets) {
+        for (const TCards* card : widget->Pile().Cards())
+            WidgetOf(*card)->raise();
+        widget->SyncScroll();
+    }
+    setUpdatesEnabled(true);
+    syncing_ = false;
+}
+
+void TableView::RemoveStale(const std::vector<const void*>& live) {
+    const std::unordered_set<const void*> alive(live.begin(), live.end());
+    for (auto it = piles_.begin(); it != piles_.end();) {
+        if (alive.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        // The cards have moved on by now; a surface still holding one would free it.
+        for (CardWidget* card : it->second->Surface()->findChildren<CardWidget*>()) {
+            card->hide();
+            card->setParent(this);
+        }
+        delete it->second;
+        it = piles_.erase(it);
+    }
+    for (auto it = buttons_.begin(); it != buttons_.end();) {
+        if (alive.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        delete it->second;
+        it = buttons_.erase(it);
+    }
+}
+
+void TableView::ClickCard(TCards& card) {
+    runEvent_([this, &card] { engine_.ClickCard(card); });
+}
+
+void TableView::ClickPile(TPile& pile) {
+    runEvent_([this, &pile] { engine_.ClickPile(pile); });
+}
+
+void TableView::ClickButton(TableButton& button) {
+    runEvent_([this, &button] { engine_.ClickButton(button); });
+}
+
+void TableView::RightPressCard(TCards& card) {
+    runEvent_([this, &card] { engine_.RightPressCard(card); });
+}
+
+void TableView::RightRelease() {
+    runEvent_([this] { engine_.RightRelease(); });
+}
+
+void TableView::mousePressEvent(QMouseEvent* event) {
+    click_.Press(*event);
+    event->accept();
+}
+
+void TableView::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::RightButton) {
+        RightRelease();
+    } else if (click_.Release(*event, rect())) {
+        runEvent_([this] { engine_.ClickWindow(); });
+    }
+}
+
+}  // namespace dovapack

@@ -1,0 +1,80 @@
+// The table area: the main window's client area below the title band and the menu. It
+// draws the engine's table (fixed pictures, the label, cards, piles, buttons) and turns
+// the user's mouse actions on it into engine events.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "app/left_click.h"
+#include "cards/card_pool.h"
+
+class QLabel;
+class QPushButton;
+
+namespace dovapack {
+
+class CardPictures;
+class CardWidget;
+class Engine;
+class PileWidget;
+class TCards;
+class TPile;
+struct FixedItem;
+struct TableButton;
+
+class TableView : public QWidget {
+public:
+    // Runs one engine event through the application handler and re-syncs the view.
+    using EventRunner = std::function<void(const std::function<void()>&)>;
+
+    TableView(Engine& engine, CardPictures& pictures, EventRunner runEvent, QWidget* parent);
+    ~TableView() override;
+
+    // The pictures the three hidden images show.
+    void SetFixedPictures(const QImage& numbers, const QImage& suits, const QImage& cursorcard);
+
+    // Re-reads the model: cheap enough to do after every event.
+    void Sync();
+    bool Syncing() const { return syncing_; }
+
+    CardWidget* WidgetOf(const TCards& card) const;
+    PileWidget* WidgetOf(const TPile& pile) const;
+    QPushButton* WidgetOf(const TableButton& button) const;
+    QLabel* WidgetOf(const FixedItem& item) const;
+
+    // From the table's widgets.
+    void ClickCard(TCards& card);
+    void ClickPile(TPile& pile);
+    void ClickButton(TableButton& button);
+    void RightPressCard(TCards& card);
+    void RightRelease();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QLabel* FixedWidget(FixedItem& item);
+    PileWidget& PileWidgetFor(TPile& pile);
+    QPushButton& ButtonWidgetFor(TableButton& button);
+    void PlaceCard(int number);
+    void RemoveStale(const std::vector<const void*>& live);
+
+    Engine& engine_;
+    CardPictures& pictures_;
+    EventRunner runEvent_;
+    std::array<CardWidget*, CardPool::kPlayCardCount> cards_{};
+    std::unordered_map<const FixedItem*, QLabel*> fixed_;
+    std::unordered_map<const TPile*, PileWidget*> piles_;
+    std::unordered_map<const TableButton*, QPushButton*> buttons_;
+    std::array<QImage, 3> fixedPictures_;
+    bool syncing_ = false;
+    LeftClick click_;
+};
+
+}  // namespace dovapack

@@ -1,0 +1,191 @@
+#include "app/tform1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include "app/cursor_pictures.h"
+#include "app/qt_shell.h"
+#include "app/table_view.h"
+#include "app/title_band.h"
+#include "flow/engine.h"
+#include "windows/about_form.h"
+#include "windows/fonts.h"
+#include "windows/product.h"
+#include "windows/qt_text.h"
+#include "windows/tform4.h"
+
+namespace dovapack {
+
+TForm1::TForm1(QtShell& shell, CardLibrary& library, const std::filesystem::path& workingDirectory)
+    : QWidget(nullptr), shell_(shell) {
+    setFont(DesignFont(kMsSansSerif, 11));
+    engine_ = std::make_unique<Engine>(shell, library, workingDirectory);
+    cursorMaker_ = std::make_unique<CardCursorMaker>(DrawNumbers(), DrawSuits(), DrawCursorcard());
+
+    band_ = new TitleBand(this);
+    BuildMenu();
+    table_ = new TableView(
+        *engine_, pictures_, [this](const std::function<void()>& event) { RunEvent(event); }, this);
+    table_->SetFixedPictures(cursorMaker_->Numbers(), cursorMaker_->Suits(),
+                             cursorMaker_->Cursorcard());
+    SyncView();
+    ApplyWindowBounds(true);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildMenu() {
+    mainMenu_ = new QMenuBar(this);
+    mainMenu_->setNativeMenuBar(false);
+    auto item = [this](QMenu* menu, const char* caption, auto handler) {
+        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    auto event = [this](void (Engine::*command)()) {
+        return [this, command] { RunEvent([this, command] { (engine_.get()->*command)(); }); };
+    };
+
+    Game1 = mainMenu_->addMenu(QStringLiteral("&Gioco"));
+    Selectdifferentgame1 = item(Game1, "&Scegli un gioco", [this] { Selectdifferentgame1Click(); });
+    Newgame1 = item(Game1, "&Dai un'altra mano", event(&Engine::Newgame1Click));
+    Replay1 = item(Game1, "&Ridai questa mano", event(&Engine::Replay1Click));
+    Game1->addSeparator();
+    Exit1 = item(Game1, "&Esci", [this] { Exit1Click(); });
+
+    About1 = mainMenu_->addMenu(QStringLiteral("&Modifica"));
+    Undo1 = item(About1, "&Annulla", event(&Engine::Undo1Click));
+    Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Autoplay1 = item(About1, "&Fa una mossa", event(&Engine::Autoplay1Click));
+    Autoplay1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+
+    About2 = mainMenu_->addMenu(QStringLiteral("&Aiuto"));
+    HowtoPlay1 = item(About2, "&Istruzioni sul gioco", [this] { HowtoPlay1Click(); });
+    About2->addSeparator();
+    About3 = item(About2, "&Informazioni", [this] { About3Click(); });
+
+    ScoreMenu = mainMenu_->addAction(QString());
+    // The shortcuts work while the window is active, whether or not a menu is open.
+    addAction(Undo1);
+    addAction(Autoplay1);
+}
+
+void TForm1::SetSideWindows(TForm4* instructions, TAboutForm* about) {
+    instructions_ = instructions;
+    about_ = about;
+    if (instructions_ != nullptr) {
+        instructions_->onHidden = [this] { engine_->instructionsVisible = false; };
+        shownInstructions_ = engine_->instructionsText;
+    }
+}
+
+void TForm1::RunEvent(const std::function<void()>& event) {
+    try {
+        event();
+    } catch (const std::exception& error) {
+        ShowMessage(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowMessage(QStringLiteral("Unexpected error"));
+    }
+    try {
+        SyncView();
+    } catch (const std::exception& error) {
+        ShowMessage(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void TForm1::ShowMessage(const QString& text) {
+    // The user sees the state the message is about.
+    SyncView();
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), text,
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TForm1::SyncView() {
+    const QString caption = ToQString(engine_->window.caption);
+    band_->SetCaption(caption);
+    setWindowTitle(TitleText(caption));
+    SyncMenu();
+    table_->Sync();
+    SyncInstructions();
+    ApplyWindowBounds(false);
+}
+
+void TForm1::SyncMenu() {
+    const MenuState& menu = engine_->menu;
+    Newgame1->setEnabled(menu.Newgame1);
+    Replay1->setEnabled(menu.Replay1);
+    Undo1->setEnabled(menu.Undo1);
+    Autoplay1->setEnabled(menu.Autoplay1);
+    ScoreMenu->setText(ToQString(menu.ScoreMenu));
+}
+
+void TForm1::SyncInstructions() {
+    if (instructions_ == nullptr) return;
+    if (engine_->instructionsText != shownInstructions_) {
+        shownInstructions_ = engine_->instructionsText;
+        instructions_->SetText(ToQString(shownInstructions_));
+    }
+    if (!engine_->instructionsVisible && instructions_->isVisible()) instructions_->hide();
+}
+
+void TForm1::ApplyWindowBounds(bool place) {
+    const Bounds& bounds = engine_->window.bounds;
+    // The table area is what the outer size gave on the desktop the games were made for:
+    // 4-pixel borders, a 19-pixel caption and a 19-pixel menu bar.
+    const int width = std::max(0, bounds.width - 8);
+    const int height = std::max(0, bounds.height - 46);
+    int menuHeight = mainMenu_->heightForWidth(width);
+    if (menuHeight <= 0) menuHeight = mainMenu_->sizeHint().height();
+    band_->setGeometry(0, 0, width, kTitleBandHeight);
+    mainMenu_->setGeometry(0, kTitleBandHeight, width, menuHeight);
+    table_->setGeometry(0, kTitleBandHeight + menuHeight, width, height);
+    const QSize client(width, kTitleBandHeight + menuHeight + height);
+    if (size() != client || minimumSize() != client || maximumSize() != client) {
+        setFixedSize(client);
+    }
+    if (place || placedBounds_ != bounds) {
+        placedBounds_ = bounds;
+        move(bounds.left, bounds.top);
+    }
+}
+
+void TForm1::Selectdifferentgame1Click() {
+    const int confirmed = shell_.ChoicesConfirmed();
+    RunEvent([this] { engine_->Selectdifferentgame1Click(); });
+    // A chosen game places the window again, even with the same bounds as before.
+    if (shell_.ChoicesConfirmed() != confirmed) ApplyWindowBounds(true);
+}
+
+void TForm1::HowtoPlay1Click() {
+    if (instructions_ == nullptr) return;
+    if (!instructions_->isVisible()) instructions_->show();
+    instructions_->raise();
+    engine_->instructionsVisible = true;
+}
+
+void TForm1::About3Click() {
+    if (about_ != nullptr) about_->exec();
+}
+
+void TForm1::Exit1Click() {
+    close();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) band_->update();
+    QWidget::changeEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the application, side windows open or not.
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace dovapack

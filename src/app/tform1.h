@@ -1,0 +1,98 @@
+// TForm1, the main window: the title band, the menu and the table area. It owns the
+// engine and sends it the menu commands; every event goes through the application
+// handler, and the view is re-read from the model after each one.
+#pragma once
+
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/card_cursor_maker.h"
+#include "app/card_pictures.h"
+#include "cards/geometry.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace dovapack {
+
+class CardLibrary;
+class Engine;
+class QtShell;
+class TableView;
+class TAboutForm;
+class TForm4;
+class TitleBand;
+
+class TForm1 : public QWidget {
+public:
+    // Start-up of the main window (FormCreate): the engine with the card pool and the
+    // start screen, the catalogue read from `workingDirectory`, and the cursor mask.
+    // Throws EngineError when the card pictures cannot be loaded.
+    TForm1(QtShell& shell, CardLibrary& library, const std::filesystem::path& workingDirectory);
+    ~TForm1() override;
+
+    Engine& engine() const { return *engine_; }
+    CardPictures& Pictures() { return pictures_; }
+    CardCursorMaker& CursorMaker() { return *cursorMaker_; }
+    TableView& Table() const { return *table_; }
+    TitleBand& Band() const { return *band_; }
+    QMenuBar* MainMenu1() const { return mainMenu_; }
+
+    void SetSideWindows(TForm4* instructions, TAboutForm* about);
+
+    // The application handler: runs one event, shows any engine error in a message
+    // box and goes on; then the view follows the model.
+    void RunEvent(const std::function<void()>& event);
+    void SyncView();
+    // Shows a simple message box: the text, the application title, one OK button.
+    void ShowMessage(const QString& text);
+
+    QAction* Selectdifferentgame1 = nullptr;
+    QAction* Newgame1 = nullptr;
+    QAction* Replay1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Autoplay1 = nullptr;
+    QAction* HowtoPlay1 = nullptr;
+    QAction* About3 = nullptr;
+    QAction* ScoreMenu = nullptr;
+    QMenu* Game1 = nullptr;
+    QMenu* About1 = nullptr;
+    QMenu* About2 = nullptr;
+
+    void Selectdifferentgame1Click();
+    void HowtoPlay1Click();
+    void About3Click();
+    void Exit1Click();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenu();
+    void SyncMenu();
+    void SyncInstructions();
+    // Sizes the window so that the table area is exactly the game's; places it at the
+    // engine's left and top when `place` or when the engine's bounds changed.
+    void ApplyWindowBounds(bool place);
+
+    QtShell& shell_;
+    std::unique_ptr<Engine> engine_;
+    CardPictures pictures_;
+    std::unique_ptr<CardCursorMaker> cursorMaker_;
+    TitleBand* band_ = nullptr;
+    QMenuBar* mainMenu_ = nullptr;
+    TableView* table_ = nullptr;
+    TForm4* instructions_ = nullptr;
+    TAboutForm* about_ = nullptr;
+    std::optional<Bounds> placedBounds_;
+    std::string shownInstructions_;
+};
+
+}  // namespace dovapack

@@ -1,0 +1,37 @@
+// TAboutForm, the about box: modal, hidden again when closed.
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+
+class QLabel;
+class QToolButton;
+
+namespace dovapack {
+
+class GradientPicture;
+class TWebLink;
+
+class TAboutForm : public QDialog {
+public:
+    // `picture` is drawn in the large picture below the title band.
+    TAboutForm(const QPixmap& picture, QWidget* parent);
+
+    GradientPicture* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    TWebLink* WebLink1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+
+    void SpeedButton1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+}  // namespace dovapack

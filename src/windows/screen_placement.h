@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+
+namespace dovapack {
+
+// Puts a window in the middle of the primary screen, as the dialogs are designed.
+void CentreOnScreen(QWidget& window);
+
+}  // namespace dovapack

@@ -1,0 +1,193 @@
+#include "front_end_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/table_view.h"
+#include "app/tform1.h"
+#include "flow/engine.h"
+#include "support/engine_fixture.h"
+#include "windows/tform2.h"
+
+namespace dovapack::testing {
+
+const char kTestCatalogue[] = R"([Gamelist]
+Move=games.ini
+Win=games.ini
+Broken=games.ini
+Scroll=games.ini
+Buttons=games.ini
+)";
+
+// Move: two fans and a foundation, each pile picks the card clicked and those on it.
+// Win: fifty-one cards on the foundation and the King of Spades to go.
+const char kTestGames[] = R"([Move]
+Name=Move test
+Formwidth=400
+Formheight=346
+PILEA=10,10,71,200,0,2,2,114,210,401,0,0,0,UU
+PILEB=100,10,71,200,0,2,2,114,210,401,0,0,0,U
+PILEF=200,10,71,96,2,3,1,106,203,402,0,0,0,-
+HELP1=First paragraph.
+HELP2=N
+HELP3=Second paragraph.
+[Win]
+Name=Win test
+Formwidth=300
+Formheight=200
+PILEF=10,10,71,96,2,3,1,106,203,402,0,0,0,UUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUU
+PILEA=100,10,71,96,2,2,1,114,210,402,0,0,0,U
+[Broken]
+Name=Broken
+Decks=x
+[Scroll]
+Name=Scroll test
+Formwidth=400
+Formheight=346
+PILED=10,10,71,150,0,2,2,114,210,401,0,0,0,UUUUUUUU
+PILER=100,10,150,96,1,2,2,114,210,401,0,0,0,UUUUUUUU
+[Buttons]
+Name=Buttons test
+PILEA=10,10,71,200,0,2,2,114,210,401,0,0,0,U
+PILEB=100,10,71,200,0,2,2,114,210,401,0,0,0,-
+BUTTON1=200,250,120,25,1,"Close a gap"
+)";
+
+namespace {
+
+// Waits that have not seen their dialog yet; they end with the test that made them.
+std::vector<QPointer<QTimer>>& PendingWaits() {
+    static std::vector<QPointer<QTimer>> waits;
+    return waits;
+}
+
+}  // namespace
+
+void WhenModal(std::function<void(QWidget& dialog)> act) {
+    auto* timer = new QTimer;
+    PendingWaits().emplace_back(timer);
+    timer->setInterval(5);
+    const QDeadlineTimer deadline(5000);
+    QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act), deadline] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            act(*modal);
+        } else if (deadline.hasExpired()) {
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << "no modal dialog opened";
+        }
+    });
+    timer->start();
+}
+
+FrontEndFixture::FrontEndFixture() {
+    dir_.Write("kestrane.ini", kTestCatalogue);
+    dir_.Write("games.ini", kTestGames);
+    frontEnd_ = std::make_unique<FrontEnd>(TestCardLibrary(), dir_.Path());
+    Form1().show();
+    if (!QTest::qWaitForWindowExposed(&Form1())) ADD_FAILURE() << "main window not exposed";
+}
+
+FrontEndFixture::~FrontEndFixture() {
+    for (QPointer<QTimer>& wait : PendingWaits()) {
+        if (wait.isNull()) continue;
+        if (wait->isActive()) ADD_FAILURE() << "a dialog the test waited for never opened";
+        delete wait.data();
+    }
+    PendingWaits().clear();
+    frontEnd_.reset();
+    // A cursor left behind must not reach the next test.
+    while (QGuiApplication::overrideCursor() != nullptr)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+TForm1& FrontEndFixture::Form1() {
+    return frontEnd_->Form1();
+}
+
+Engine& FrontEndFixture::engine() {
+    return Form1().engine();
+}
+
+TableView& FrontEndFixture::Table() {
+    return Form1().Table();
+}
+
+void FrontEndFixture::ChooseGame(const std::string& entry, const std::vector<int>& order) {
+    if (!order.empty()) {
+        std::array<std::int32_t, 104> dealOrder{};
+        std::vector<bool> used(105, false);
+        std::size_t i = 0;
+        for (int number : order) {
+            dealOrder[i++] = number;
+            used[static_cast<std::size_t>(number)] = true;
+        }
+        for (int number = 1; number <= 104; ++number) {
+            if (!used[static_cast<std::size_t>(number)]) dealOrder[i++] = number;
+        }
+        engine().scriptedDealOrder = dealOrder;
+    }
+    WhenModal([entry](QWidget& dialog) {
+        auto* chooser = dynamic_cast<TForm2*>(&dialog);
+        if (chooser == nullptr) {
+            ADD_FAILURE() << "the chooser did not open";
+            dialog.close();
+            return;
+        }
+        const auto found =
+            chooser->Gamelist->findItems(QString::fromStdString(entry), Qt::MatchExactly);
+        if (found.size() != 1) ADD_FAILURE() << "no entry " << entry;
+        if (!found.empty()) chooser->Gamelist->setCurrentItem(found.front());
+        chooser->BitBtn1->click();
+    });
+    Form1().Selectdifferentgame1->trigger();
+}
+
+TPile& FrontEndFixture::Pile(const std::string& name) {
+    for (TPile* pile : engine().table.GamePiles()) {
+        if (pile->name == name) return *pile;
+    }
+    throw std::invalid_argument("no pile " + name);
+}
+
+QPoint FrontEndFixture::CentreOf(const TCards& card) {
+    const Bounds& b = card.GetBounds();
+    const auto* pile = dynamic_cast<const TPile*>(card.Parent());
+    QPoint centre(b.left + b.width / 2, b.top + b.height / 2);
+    if (pile != nullptr) centre += QPoint(pile->bounds.left, pile->bounds.top);
+    return centre;
+}
+
+QPoint FrontEndFixture::PointOf(const TPile& pile, QPoint offset) {
+    return QPoint(pile.bounds.left, pile.bounds.top) + offset;
+}
+
+QPoint FrontEndFixture::InWindow(QPoint point) {
+    return Table().mapTo(&Form1(), point);
+}
+
+void FrontEndFixture::Click(QPoint point, Qt::MouseButton button) {
+    QTest::mouseClick(Form1().windowHandle(), button, {}, InWindow(point));
+}
+
+void FrontEndFixture::Press(QPoint point, Qt::MouseButton button) {
+    QTest::mousePress(Form1().windowHandle(), button, {}, InWindow(point));
+}
+
+void FrontEndFixture::Release(QPoint point, Qt::MouseButton button) {
+    QTest::mouseRelease(Form1().windowHandle(), button, {}, InWindow(point));
+}
+
+}  // namespace dovapack::testing

@@ -1,0 +1,78 @@
+// The real front end on a small game folder written for the test, and helpers that
+// drive it as a user would: through the window, the menu and the dialogs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/front_end.h"
+#include "support/test_support.h"
+
+namespace dovapack {
+class Engine;
+class TableView;
+class TCards;
+class TForm1;
+class TPile;
+}  // namespace dovapack
+
+namespace dovapack::testing {
+
+// The test games: one catalogue, one game file with a section per game.
+extern const char kTestCatalogue[];
+extern const char kTestGames[];
+
+// Runs `act` on the next modal dialog as soon as it shows; the dialog runs its own
+// event loop meanwhile. A dialog that never opens is a test failure after 5 s.
+void WhenModal(std::function<void(QWidget& dialog)> act);
+
+// The dialog as the kind the test expects; any other is a failure and is closed.
+template <typename Dialog>
+Dialog* ModalAs(QWidget& dialog) {
+    auto* expected = dynamic_cast<Dialog*>(&dialog);
+    if (expected == nullptr) {
+        ADD_FAILURE() << "another dialog opened: " << dialog.windowTitle().toStdString();
+        dialog.close();
+    }
+    return expected;
+}
+
+class FrontEndFixture {
+public:
+    FrontEndFixture();
+    ~FrontEndFixture();
+
+    FrontEnd& App() { return *frontEnd_; }
+    TForm1& Form1();
+    Engine& engine();
+    TableView& Table();
+
+    // The chooser as a user works it: the entry selected, then OK. With `order`, the
+    // deal lays out these card numbers first (the rest ascending), unshuffled.
+    void ChooseGame(const std::string& entry, const std::vector<int>& order = {});
+
+    TPile& Pile(const std::string& name);
+    // A point of the table area, the table area's own coordinates.
+    QPoint CentreOf(const TCards& card);
+    QPoint PointOf(const TPile& pile, QPoint offset);
+
+    // Mouse actions where the pointer is over `point` of the table area; they go
+    // through the window, which finds the widget under the pointer.
+    void Click(QPoint point, Qt::MouseButton button = Qt::LeftButton);
+    void Press(QPoint point, Qt::MouseButton button);
+    void Release(QPoint point, Qt::MouseButton button);
+
+private:
+    QPoint InWindow(QPoint point);
+
+    TempDirectory dir_;
+    std::unique_ptr<FrontEnd> frontEnd_;
+};
+
+}  // namespace dovapack::testing
