@@ -244,6 +244,10 @@ Picture CardLibrary::LoadCardBitmap(int number) {
     const PeResourceModule* module = OpenModule();
     if (module == nullptr) throw CardLibraryError("Unable to load Cards.DLL ");
 
+    // The module never changes once open, so a picture once framed is the same picture
+    // at every later load: cards that show the same bitmap share it.
+    if (auto known = pictures_.find(number); known != pictures_.end()) return known->second;
+
     const std::string numberText = std::to_string(number);
     // Integer resource ids are 16-bit; other numbers name nothing.
     std::optional<ResourceEntry> entry;
@@ -256,7 +260,9 @@ Picture CardLibrary::LoadCardBitmap(int number) {
     if (PeResourceModule::ResourceSize(*entry) == 0) {
         throw CardLibraryError("Bitmap #" + numberText + " hasn't been stored properly");
     }
-    return ReadBitmapFile(FrameAsBitmapFile(*data));
+    Picture picture = ReadBitmapFile(FrameAsBitmapFile(*data));
+    pictures_.emplace(number, picture);
+    return picture;
 }
 
 }  // namespace dovapack

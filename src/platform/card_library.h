@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace dovapack {
@@ -50,6 +51,7 @@ private:
 
     std::vector<std::filesystem::path> searchDirectories_;
     std::unique_ptr<PeResourceModule> module_;
+    std::unordered_map<int, Picture> pictures_;
     int loadCount_ = 0;
 };
 
