@@ -79,6 +79,7 @@ int RunCheck(const std::vector<std::string>& arguments, std::ostream& out) {
     }
     const Catalogue& catalogue = engine->catalogue;
     int errors = 0;
+    std::size_t warnings = 0;
     for (const std::string& game : catalogue.entries) {
         GameCheck check = CheckGame(directory, catalogue, game);
         if (check.problem.empty()) check.problem = CheckDeal(*engine, game);
@@ -88,8 +89,14 @@ int RunCheck(const std::vector<std::string>& arguments, std::ostream& out) {
             out << "error " << game << ": " << check.problem << '\n';
             ++errors;
         }
+        for (const std::string& warning : check.warnings)
+            out << "warning " << game << ": " << warning << '\n';
+        warnings += check.warnings.size();
     }
-    out << catalogue.entries.size() << " games, " << errors << " errors\n";
+    // A clean catalogue keeps the short totals line.
+    out << catalogue.entries.size() << " games, " << errors << " errors";
+    if (warnings > 0) out << ", " << warnings << " warnings";
+    out << '\n';
     return errors == 0 ? 0 : 1;
 }
 

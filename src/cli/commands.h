@@ -10,5 +10,6 @@ namespace dovapack::cli {
 int RunCheck(const std::vector<std::string>& arguments, std::ostream& out);
 int RunSection(const std::vector<std::string>& arguments, std::ostream& out);
 int RunRun(const std::vector<std::string>& arguments, std::ostream& out);
+int RunSolve(const std::vector<std::string>& arguments, std::ostream& out);
 
 }  // namespace dovapack::cli

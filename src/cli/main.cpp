@@ -10,7 +10,8 @@ namespace {
 constexpr char kUsage[] =
     "usage: dovapack-cli check [DIR]\n"
     "       dovapack-cli section FILE SECTION\n"
-    "       dovapack-cli run [--dir DIR] [--seed N] [--check] [SCRIPT]\n";
+    "       dovapack-cli run [--dir DIR] [--seed N] [--check] [SCRIPT]\n"
+    "       dovapack-cli solve [--dir DIR] [--seed N] [--budget NODES] GAME [ORDER...]\n";
 
 }  // namespace
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     if (verb == "check") return dovapack::cli::RunCheck(arguments, std::cout);
     if (verb == "section") return dovapack::cli::RunSection(arguments, std::cout);
     if (verb == "run") return dovapack::cli::RunRun(arguments, std::cout);
+    if (verb == "solve") return dovapack::cli::RunSolve(arguments, std::cout);
     std::cout << "unknown verb '" << verb << "'\n" << kUsage;
     return 2;
 }

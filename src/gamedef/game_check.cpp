@@ -1,7 +1,9 @@
 #include "gamedef/game_check.h"
 
+#include <algorithm>
 #include <system_error>
 
+#include "piles/pile.h"
 #include "platform/errors.h"
 
 namespace dovapack {
@@ -22,7 +24,150 @@ bool NeedsNextPile(const PileDescription& pile) {
     return pile.pickRule == 90 || pile.pickRule == 91 || pile.clickAction == 301;
 }
 
+struct Control {
+    const std::string* name;
+    const Bounds* bounds;
+    const PileDescription* pile;  // null for a button
+};
+
+std::vector<Control> Controls(const GameDefinition& definition) {
+    std::vector<Control> controls;
+    for (const ControlDescription& control : definition.controls) {
+        if (const auto* pile = std::get_if<PileDescription>(&control)) {
+            controls.push_back({&pile->name, &pile->bounds, pile});
+        } else {
+            const auto& button = std::get<ButtonDescription>(control);
+            controls.push_back({&button.name, &button.bounds, nullptr});
+        }
+    }
+    return controls;
+}
+
+int CountKind(const std::vector<Control>& controls, int kind) {
+    int count = 0;
+    for (const Control& control : controls)
+        count += control.pile != nullptr && control.pile->kind == kind;
+    return count;
+}
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+// Action 302 deals three cards to each kind-2 pile: the tableau must have room for
+// every card that can lie on it, which is all but those dealt for good to foundations
+// that let nothing be picked.
+void WarnAboutRedealRoom(const GameDefinition& definition, const std::vector<Control>& controls,
+                         std::vector<std::string>& warnings) {
+    int fixedOnFoundations = 0;
+    const Control* redeal = nullptr;
+    for (const Control& control : controls) {
+        if (control.pile == nullptr) continue;
+        if (control.pile->clickAction == 302 && redeal == nullptr) redeal = &control;
+        if (control.pile->kind == kKindFoundation && control.pile->pickRule == 0) {
+            DealLetterCount letters = CountDealLetters(control.pile->dealPattern);
+            fixedOnFoundations += letters.preplaced + letters.shuffled;
+        }
+    }
+    if (redeal == nullptr) return;
+    const int tableau = CountKind(controls, kKindTableau);
+    const int cards = definition.settings.decks * 52 - fixedOnFoundations;
+    if (3 * tableau < cards) {
+        warnings.push_back(*redeal->name + " redeals 3 cards to each of the " +
+                           std::to_string(tableau) + " kind-2 piles, " + CardCount(3 * tableau) +
+                           " in all, but " + CardCount(cards) + " can lie on them");
+    }
+}
+
+void WarnAboutMissingPartners(const GameDefinition& definition,
+                              const std::vector<Control>& controls,
+                              std::vector<std::string>& warnings) {
+    const GameSettings& settings = definition.settings;
+    const bool foundations = CountKind(controls, kKindFoundation) > 0;
+    if (settings.postdrop == 13 && !foundations) {
+        warnings.push_back("Postdrop 13 moves pairs to the first kind-3 pile, but there is none");
+    }
+    if (settings.postpick == 13 && !foundations) {
+        warnings.push_back("Postpick 13 moves Kings to the first kind-3 pile, but there is none");
+    }
+    if (settings.postdrop == 20 && CountKind(controls, kKindStock) == 0) {
+        warnings.push_back("Postdrop 20 refills from the first kind-0 pile, but there is none");
+    }
+    if (settings.prepick == 1) {
+        bool armed = std::any_of(definition.controls.begin(), definition.controls.end(),
+                                 [](const ControlDescription& control) {
+                                     const auto* button = std::get_if<ButtonDescription>(&control);
+                                     return button != nullptr && button->tag == 2;
+                                 });
+        if (!armed) {
+            warnings.push_back(
+                "Prepick 1 waits for a button with tag 2 to arm the special move, but there is "
+                "none");
+        }
+    }
+}
+
+// The cover test takes the kind-4 piles as a triangle in the order of their lines,
+// row 1 first: one pile, then two, then three...
+void WarnAboutPyramid(const std::vector<Control>& controls, std::vector<std::string>& warnings) {
+    int first = -1;
+    int last = -1;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].pile == nullptr || controls[i].pile->kind != kKindPyramidCell) continue;
+        if (first < 0) first = static_cast<int>(i);
+        last = static_cast<int>(i);
+    }
+    if (first < 0) return;
+    const int count = CountKind(controls, kKindPyramidCell);
+    int rows = 0;
+    int triangle = 0;
+    while (triangle < count)
+        triangle += ++rows;
+    if (triangle != count) {
+        warnings.push_back("the " + std::to_string(count) +
+                           " kind-4 piles make no triangle (1, 3, 6, 10, 15, 21, 28 ... piles, "
+                           "one row more each time)");
+    }
+    for (int i = first; i <= last; ++i) {
+        const Control& control = controls[static_cast<std::size_t>(i)];
+        if (control.pile == nullptr || control.pile->kind != kKindPyramidCell) {
+            warnings.push_back(*control.name +
+                               " stands among the kind-4 piles, whose lines must "
+                               "follow one another");
+        }
+    }
+}
+
+// Pyramid cells overlap by design; nothing else should lie on another control.
+void WarnAboutOverlaps(const std::vector<Control>& controls, std::vector<std::string>& warnings) {
+    auto isCell = [](const Control& c) {
+        return c.pile != nullptr && c.pile->kind == kKindPyramidCell;
+    };
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const Control& a = controls[i];
+            const Control& b = controls[j];
+            if (isCell(a) && isCell(b)) continue;
+            if (Overlap(*a.bounds, *b.bounds)) {
+                warnings.push_back(*a.name + " (" + Describe(*a.bounds) + ") and " + *b.name +
+                                   " (" + Describe(*b.bounds) + ") overlap");
+            }
+        }
+    }
+}
+
 }  // namespace
+
+std::vector<std::string> FindDefinitionWarnings(const GameDefinition& definition) {
+    std::vector<std::string> warnings;
+    const std::vector<Control> controls = Controls(definition);
+    WarnAboutMissingPartners(definition, controls, warnings);
+    WarnAboutRedealRoom(definition, controls, warnings);
+    WarnAboutPyramid(controls, warnings);
+    WarnAboutOverlaps(controls, warnings);
+    return warnings;
+}
 
 std::vector<std::string> FindDefinitionProblems(const GameDefinition& definition) {
     std::vector<std::string> problems;
@@ -76,7 +221,7 @@ std::vector<std::string> FindDefinitionProblems(const GameDefinition& definition
 
 GameCheck CheckGame(const std::filesystem::path& workingDirectory, const Catalogue& catalogue,
                     const std::string& game) {
-    GameCheck check{game, {}};
+    GameCheck check{game, {}, {}};
     const std::string fileName = GameFileOf(catalogue.gameFiles, game);
     if (fileName.empty()) {
         check.problem = "the catalogue names no file for this game";
@@ -100,6 +245,7 @@ GameCheck CheckGame(const std::filesystem::path& workingDirectory, const Catalog
         check.problem = e.what();
         return check;
     }
+    check.warnings = FindDefinitionWarnings(definition);
     std::vector<std::string> problems = FindDefinitionProblems(definition);
     for (const std::string& problem : problems) {
         check.problem += (check.problem.empty() ? "" : "; ") + problem;

@@ -20,10 +20,17 @@ inline constexpr int kFrameHeight = 46;
 // What is wrong with a definition that reads without error; empty when nothing is.
 std::vector<std::string> FindDefinitionProblems(const GameDefinition& definition);
 
+// What is likely a mistake in a definition that plays: settings that need a pile or
+// button the game lacks, a redeal with too little room, pyramid cells that are no
+// triangle, controls on top of one another.
+std::vector<std::string> FindDefinitionWarnings(const GameDefinition& definition);
+
 struct GameCheck {
     std::string game;
     // Empty when the game is fine.
     std::string problem;
+    // Found whenever the definition reads, also when it has problems.
+    std::vector<std::string> warnings;
 };
 
 // Reads and checks one game of the catalogue.

@@ -50,6 +50,35 @@ TEST(CheckCommand, BuildsAndDealsEachGame) {
               "2 games, 2 errors\n");
 }
 
+TEST(CheckCommand, WarnsBelowEachGameWithoutFailing) {
+    // Refill wants a kind-0 pile; Crowded has two piles on one place and also an error.
+    testing::TempDirectory dir;
+    dir.Write("kestrane.ini", "[Gamelist]\nRefill=g.ini\nCrowded=g.ini\nGood=g.ini\n");
+    dir.Write("g.ini", "[Refill]\nPostdrop=20\n" + kGoodGame +
+                           "[Crowded]\nPile1=0,0,71,96,0,2,3,109,202,401,0,0,0,UU\n"
+                           "Pile2=0,0,SAME\n"
+                           "[Good]\n" +
+                           kGoodGame);
+    testing::CommandResult result = RunProgram("dovapack-cli", "check", dir.Path());
+    EXPECT_EQ(result.output,
+              "error Crowded: the deal patterns hold 4 D and U letters for the 52 cards left "
+              "after Preplay\n"
+              "warning Crowded: Pile1 (0,0 71x96) and Pile2 (0,0 71x96) overlap\n"
+              "ok Good\n"
+              "ok Refill\n"
+              "warning Refill: Postdrop 20 refills from the first kind-0 pile, but there is none\n"
+              "3 games, 1 errors, 2 warnings\n");
+    EXPECT_EQ(result.exitCode, 1);
+
+    dir.Write("kestrane.ini", "[Gamelist]\nRefill=g.ini\n");
+    result = RunProgram("dovapack-cli", "check", dir.Path());
+    EXPECT_EQ(result.output,
+              "ok Refill\n"
+              "warning Refill: Postdrop 20 refills from the first kind-0 pile, but there is none\n"
+              "1 games, 0 errors, 1 warnings\n");
+    EXPECT_EQ(result.exitCode, 0);
+}
+
 TEST(CheckCommand, SaysSoWhenThereIsNoCatalogue) {
     testing::TempDirectory dir;
     testing::CommandResult result = RunProgram("dovapack-cli", "check .", dir.Path());
@@ -61,6 +90,7 @@ TEST(CheckCommand, ShippedGamesPass) {
     testing::CommandResult result =
         RunProgram("dovapack-cli", "check " + std::string(DOVAPACK_SOURCE_DIR) + "/games", "/");
     EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(result.output.find("\nwarning "), std::string::npos) << result.output;
 }
 
 }  // namespace

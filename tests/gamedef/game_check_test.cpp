@@ -83,6 +83,109 @@ INSTANTIATE_TEST_SUITE_P(
                     kFullDeal + "Button1=10,-1,50,20,1,x\n",
                     {"Button1 (10,-1 50x20) reaches outside the table area 632x394"}}));
 
+TEST(DefinitionWarnings, AWellMadeGameHasNone) {
+    EXPECT_TRUE(FindDefinitionWarnings(Read(kFourTowers, "Four Towers")).empty());
+}
+
+// One pile line at its own place: piles 80 pixels apart never touch.
+std::string Pile(int place, int kind, int pick, int drop, int empty, int click,
+                 const std::string& pattern) {
+    return "Pile" + std::to_string(place) + "=" + std::to_string(10 + 80 * place) + ",10,71,96,0," +
+           std::to_string(kind) + "," + std::to_string(pick) + "," + std::to_string(drop) + "," +
+           std::to_string(empty) + ",401," + std::to_string(click) + ",0,0," + pattern + "\n";
+}
+
+// `count` tableau piles after a pile with click action 302, the deal spread over them.
+std::string Redeal(int count, const std::string& before = "") {
+    std::string lines = before + Pile(0, 5, 0, 0, 0, 302, "-");
+    for (int i = 1; i <= count; ++i)
+        lines += Pile(i, 2, 1, 114, 201, 0, "-");
+    return lines;
+}
+
+class DefinitionWarnings : public ::testing::TestWithParam<ProblemCase> {};
+
+TEST_P(DefinitionWarnings, AreFound) {
+    EXPECT_EQ(FindDefinitionWarnings(Read("[G]\n" + GetParam().section, "G")), GetParam().problems)
+        << GetParam().what;
+}
+
+const std::string kTableau = Pile(1, 2, 3, 109, 202, 0, std::string(52, 'U'));
+const std::string kFoundation = Pile(2, 3, 0, 106, 203, 0, "-");
+const std::string kStock = Pile(3, 0, 0, 0, 0, 0, "-");
+const std::string kCell = "=300,10,71,96,0,4,8,116,0,402,0,0,0,U\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DefinitionWarnings,
+    ::testing::Values(
+        ProblemCase{"pairs with no foundation",
+                    "Postdrop=13\n" + kTableau,
+                    {"Postdrop 13 moves pairs to the first kind-3 pile, but there is none"}},
+        ProblemCase{"pairs with a foundation", "Postdrop=13\n" + kTableau + kFoundation, {}},
+        ProblemCase{"Kings with no foundation",
+                    "Postpick=13\n" + kTableau,
+                    {"Postpick 13 moves Kings to the first kind-3 pile, but there is none"}},
+        ProblemCase{"a refill with no stock",
+                    "Postdrop=20\n" + kTableau + kFoundation,
+                    {"Postdrop 20 refills from the first kind-0 pile, but there is none"}},
+        ProblemCase{"a refill from a stock", "Postdrop=20\n" + kTableau + kStock, {}},
+        ProblemCase{"a special move nothing arms",
+                    "Prepick=1\n" + kTableau + "Button1=10,200,80,25,1,Gap\n",
+                    {"Prepick 1 waits for a button with tag 2 to arm the special move, but "
+                     "there is none"}},
+        ProblemCase{"a special move with its button",
+                    "Prepick=1\n" + kTableau + "Button1=10,200,80,25,2,Move\n",
+                    {}},
+        ProblemCase{"a redeal short of room",
+                    Redeal(17),
+                    {"Pile0 redeals 3 cards to each of the 17 kind-2 piles, 51 cards in all, "
+                     "but 52 cards can lie on them"}},
+        ProblemCase{"a redeal with room", Redeal(18), {}},
+        ProblemCase{"a redeal with no tableau",
+                    Redeal(0),
+                    {"Pile0 redeals 3 cards to each of the 0 kind-2 piles, 0 cards in all, but "
+                     "52 cards can lie on them"}},
+        ProblemCase{"Aces kept on foundations leave less to redeal",
+                    "Preplay=1,14,27,40\n" + Redeal(16) + Pile(20, 3, 0, 106, 203, 0, "S") +
+                        Pile(21, 3, 0, 106, 203, 0, "S") + Pile(22, 3, 0, 106, 203, 0, "S") +
+                        Pile(23, 3, 0, 106, 203, 0, "S"),
+                    {}},
+        ProblemCase{"Aces that can be picked again count",
+                    "Preplay=1\n" + Redeal(16) + Pile(20, 3, 1, 106, 203, 0, "S"),
+                    {"Pile0 redeals 3 cards to each of the 16 kind-2 piles, 48 cards in all, "
+                     "but 52 cards can lie on them"}},
+        ProblemCase{"a triangle of three cells",
+                    "PileC1=340,10,71,96,0,4,8,116,0,402,0,0,0,U\nPileC2=300,58,SAME\n"
+                    "PileC3=380,58,SAME\n",
+                    {}},
+        ProblemCase{"four cells",
+                    "PileC1" + kCell + "PileC2" + kCell + "PileC3" + kCell + "PileC4" + kCell,
+                    {"the 4 kind-4 piles make no triangle (1, 3, 6, 10, 15, 21, 28 ... piles, "
+                     "one row more each time)"}},
+        ProblemCase{
+            "a button among the cells",
+            "PileC1" + kCell + "Button1=10,300,80,25,1,Gap\nPileC2" + kCell + "PileC3" + kCell,
+            {"Button1 stands among the kind-4 piles, whose lines must follow one "
+             "another"}},
+        ProblemCase{
+            "a cell after the bottom row",
+            "PileC1" + kCell + "PileC2" + kCell + "PileC3" + kCell + kTableau + "PileC4" + kCell,
+            {"the 4 kind-4 piles make no triangle (1, 3, 6, 10, 15, 21, 28 ... piles, "
+             "one row more each time)",
+             "Pile1 stands among the kind-4 piles, whose lines must follow one another"}},
+        ProblemCase{"two piles on one another",
+                    Pile(1, 2, 3, 109, 202, 0, std::string(26, 'U')) +
+                        "Pile9=60,50,71,96,0,2,3,109,202,401,0,0,0," + std::string(26, 'U') + "\n",
+                    {"Pile1 (90,10 71x96) and Pile9 (60,50 71x96) overlap"}},
+        ProblemCase{"a button on a pile",
+                    kTableau + "Button1=150,100,80,25,1,Gap\n",
+                    {"Pile1 (90,10 71x96) and Button1 (150,100 80x25) overlap"}},
+        ProblemCase{"piles edge to edge",
+                    Pile(1, 2, 3, 109, 202, 0, std::string(26, 'U')) +
+                        "Pile9=161,10,71,96,0,2,3,109,202,401,0,0,0," + std::string(26, 'U') +
+                        "\nPile8=90,106,71,96,0,5,1,0,201,401,0,0,0,-\n",
+                    {}}));
+
 TEST(CheckGame, ReportsMissingFilesSectionsAndReadingErrors) {
     testing::TempDirectory dir;
     dir.Write("kestrane.ini",
