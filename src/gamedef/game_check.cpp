@@ -1,5 +1,7 @@
 #include "gamedef/game_check.h"
 
+#include <cstdint>
+
 #include <algorithm>
 #include <system_error>
 
@@ -14,9 +16,14 @@ std::string Describe(const Bounds& b) {
            "x" + std::to_string(b.height);
 }
 
-bool Inside(const Bounds& b, int width, int height) {
+// Sums of two 32-bit values a game file gives need 33 bits.
+std::int64_t Wide(int value) {
+    return value;
+}
+
+bool Inside(const Bounds& b, std::int64_t width, std::int64_t height) {
     return b.left >= 0 && b.top >= 0 && b.width >= 0 && b.height >= 0 &&
-           b.left + b.width <= width && b.top + b.height <= height;
+           Wide(b.left) + b.width <= width && Wide(b.top) + b.height <= height;
 }
 
 // Pick rules 90 and 91 and click action 301 work on the item after the pile.
@@ -51,8 +58,8 @@ int CountKind(const std::vector<Control>& controls, int kind) {
 }
 
 bool Overlap(const Bounds& a, const Bounds& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
+    return a.left < Wide(b.left) + b.width && b.left < Wide(a.left) + a.width &&
+           a.top < Wide(b.top) + b.height && b.top < a.top + a.height;
 }
 
 // Action 302 deals three cards to each kind-2 pile: the tableau must have room for
@@ -194,8 +201,8 @@ std::vector<std::string> FindDefinitionProblems(const GameDefinition& definition
                            " left after Preplay");
     }
 
-    const int tableWidth = settings.formWidth - kFrameWidth;
-    const int tableHeight = settings.formHeight - kFrameHeight;
+    const std::int64_t tableWidth = Wide(settings.formWidth) - kFrameWidth;
+    const std::int64_t tableHeight = Wide(settings.formHeight) - kFrameHeight;
     for (std::size_t i = 0; i < definition.controls.size(); ++i) {
         const ControlDescription& control = definition.controls[i];
         const bool isPile = std::holds_alternative<PileDescription>(control);

@@ -1,5 +1,7 @@
 #include "gamedef/table_construction.h"
 
+#include <cstdint>
+
 #include "flow/deal.h"
 #include "flow/engine.h"
 #include "flow/undo.h"
@@ -54,8 +56,12 @@ void AddControls(Engine& engine, const GameDefinition& definition) {
 void PlaceWindow(Engine& engine) {
     ScreenSize screen = engine.shell.GetScreenSize();
     const GameSettings& s = engine.settings;
-    // Division truncates toward zero, as the window's place was always computed.
-    engine.window.bounds = {(screen.width - s.formWidth) / 2, (screen.height - s.formHeight) / 2,
+    // Division truncates toward zero, as the window's place was always computed. The
+    // difference of two 32-bit sizes needs 33 bits; its half fits in 32 again.
+    auto centre = [](std::int32_t screenSize, std::int32_t formSize) {
+        return static_cast<std::int32_t>((std::int64_t{screenSize} - formSize) / 2);
+    };
+    engine.window.bounds = {centre(screen.width, s.formWidth), centre(screen.height, s.formHeight),
                             s.formWidth, s.formHeight};
 }
 

@@ -1,6 +1,7 @@
 #include "piles/layout.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "cards/card_pool.h"
 #include "piles/pile.h"
@@ -37,10 +38,15 @@ void LayoutFan(TPile& pile) {
         case 3: {
             // Fans leftwards from the right edge; a fan wider than the pile starts at
             // the left edge and reaches past the right one.
-            const int width = pile.bounds.width;
-            const int overflow = std::max(0, kFanStepRight * (n - 1) + kWidth - width);
+            // In 64 bits: a game file may give any 32-bit width; the places themselves,
+            // counted from the fan's right edge, fit in 32 bits again.
+            const std::int64_t width = pile.bounds.width;
+            const std::int64_t overflow =
+                std::max<std::int64_t>(0, std::int64_t{kFanStepRight} * (n - 1) + kWidth - width);
             for (int i = 0; i < n; ++i) {
-                Place(pile.CardAt(i), width + overflow - kWidth - kFanStepRight * i, 0, true);
+                const std::int64_t left =
+                    width + overflow - kWidth - std::int64_t{kFanStepRight} * i;
+                Place(pile.CardAt(i), static_cast<int>(left), 0, true);
             }
             break;
         }

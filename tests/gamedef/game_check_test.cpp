@@ -81,7 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Pile1 (130,0 71x96) reaches outside the table area 192x154"}},
         ProblemCase{"a button above the table area",
                     kFullDeal + "Button1=10,-1,50,20,1,x\n",
-                    {"Button1 (10,-1 50x20) reaches outside the table area 632x394"}}));
+                    {"Button1 (10,-1 50x20) reaches outside the table area 632x394"}},
+        ProblemCase{"a pile at the edge of the integers",
+                    "Pile1=0,2147483647,71,96,0,2,0,0,0,401,0,0,0," + std::string(52, 'U') + "\n",
+                    {"Pile1 (0,2147483647 71x96) reaches outside the table area 632x394"}},
+        ProblemCase{"the smallest window there is",
+                    "Formwidth=-2147483648\nFormheight=-2147483648\n" + kFullDeal,
+                    {"Pile1 (0,0 71x96) reaches outside the table area -2147483656x-2147483694"}}));
 
 TEST(DefinitionWarnings, AWellMadeGameHasNone) {
     EXPECT_TRUE(FindDefinitionWarnings(Read(kFourTowers, "Four Towers")).empty());

@@ -1,0 +1,176 @@
+#include "fuzz_support.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <variant>
+#include <vector>
+
+#include "flow/engine.h"
+#include "flow/invariant.h"
+#include "pe_writer.h"
+#include "platform/errors.h"
+
+namespace dovapack::fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+void RemoveScratch() {
+    std::error_code error;
+    fs::remove_all(ScratchFolder(), error);
+}
+
+std::vector<std::uint8_t> OnePixelDib(std::uint8_t shade) {
+    std::vector<std::uint8_t> dib(44, 0);
+    auto put32 = [&](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            dib[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    };
+    put32(0, 40);  // header size
+    put32(4, 1);   // width
+    put32(8, 1);   // height
+    dib[12] = 1;   // planes
+    dib[14] = 24;  // bits per pixel
+    dib[40] = dib[41] = dib[42] = shade;
+    return dib;
+}
+
+struct Shown {
+    std::vector<TCards*> cards;
+    std::vector<TPile*> piles;
+    std::vector<TableButton*> buttons;
+};
+
+Shown WhatShows(Engine& engine) {
+    Shown shown;
+    for (int p = 0; p < engine.table.ItemCount(); ++p) {
+        TableItem item = engine.table.ItemAt(p);
+        if (auto* pile = std::get_if<TPile*>(&item)) {
+            if (!(*pile)->visible || *pile == &engine.table.HandPile()) continue;
+            shown.piles.push_back(*pile);
+            for (TCards* card : (*pile)->Cards()) {
+                if (card->Visible()) shown.cards.push_back(card);
+            }
+        } else if (auto* button = std::get_if<TableButton*>(&item)) {
+            if ((*button)->visible) shown.buttons.push_back(*button);
+        } else if (auto* card = std::get_if<TCards*>(&item)) {
+            shown.cards.push_back(*card);
+        }
+    }
+    return shown;
+}
+
+template <typename T>
+T* Choose(const std::vector<T*>& items, std::uint8_t argument) {
+    return items.empty() ? nullptr : items[argument % items.size()];
+}
+
+// Letters make hand-written inputs readable; any other byte is a command too.
+constexpr char kCommands[] = "cpwbrRunayg";
+
+void PlayOne(Engine& engine, QuietShell& shell, char command, std::uint8_t argument) {
+    Shown shown = WhatShows(engine);
+    switch (command) {
+        case 'c':
+            if (TCards* card = Choose(shown.cards, argument)) engine.ClickCard(*card);
+            break;
+        case 'p':
+            if (TPile* pile = Choose(shown.piles, argument)) engine.ClickPile(*pile);
+            break;
+        case 'w':
+            engine.ClickWindow();
+            break;
+        case 'b':
+            if (TableButton* button = Choose(shown.buttons, argument)) engine.ClickButton(*button);
+            break;
+        case 'r':
+            if (TCards* card = Choose(shown.cards, argument)) engine.RightPressCard(*card);
+            break;
+        case 'R':
+            engine.RightRelease();
+            break;
+        // The menu calls a command only while its item is enabled.
+        case 'u':
+            if (engine.menu.Undo1) engine.Undo1Click();
+            break;
+        case 'n':
+            if (engine.menu.Newgame1) engine.Newgame1Click();
+            break;
+        case 'a':
+            if (engine.menu.Autoplay1) engine.Autoplay1Click();
+            break;
+        case 'y':
+            if (engine.menu.Replay1) engine.Replay1Click();
+            break;
+        case 'g':
+            // The chooser again, cancelled or confirmed on the game it shows.
+            shell.chooserAnswer = (argument & 1) != 0;
+            engine.Selectdifferentgame1Click();
+            shell.chooserAnswer = true;
+            break;
+    }
+}
+
+bool TakesArgument(char command) {
+    return command == 'c' || command == 'p' || command == 'b' || command == 'r' || command == 'g';
+}
+
+}  // namespace
+
+void Fail(const std::string& what) {
+    std::fprintf(stderr, "fuzz check failed: %s\n", what.c_str());
+    std::abort();
+}
+
+const fs::path& ScratchFolder() {
+    static const fs::path folder = [] {
+        std::string pattern = (fs::temp_directory_path() / "dovapack-fuzz-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) Fail("cannot make a scratch folder");
+        std::atexit(RemoveScratch);
+        return fs::path(pattern);
+    }();
+    return folder;
+}
+
+void WriteFile(const fs::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) Fail("cannot write " + file.string());
+}
+
+void WriteTinyCardLibrary(const fs::path& folder) {
+    std::vector<DllResource> resources;
+    for (std::uint16_t id = 1; id <= 65; ++id)
+        resources.push_back(
+            {kRtBitmap, id, kLangEnglishUs, OnePixelDib(static_cast<std::uint8_t>(id))});
+    const DllImage dll = WriteResourceDll(resources);
+    WriteFile(folder / "cards.dll",
+              std::string_view(reinterpret_cast<const char*>(dll.bytes.data()), dll.bytes.size()));
+}
+
+void PlaySteps(Engine& engine, QuietShell& shell, std::span<const std::uint8_t> steps) {
+    std::size_t i = 0;
+    while (i < steps.size()) {
+        const std::uint8_t byte = steps[i++];
+        char command = static_cast<char>(byte);
+        if (std::string_view(kCommands).find(command) == std::string_view::npos)
+            command = kCommands[byte % (sizeof kCommands - 1)];
+        std::uint8_t argument = 0;
+        if (TakesArgument(command) && i < steps.size()) argument = steps[i++];
+        try {
+            PlayOne(engine, shell, command, argument);
+        } catch (const EngineError&) {
+            // Shown in a message box; play goes on.
+        }
+        const std::string broken = CheckCardInvariant(engine);
+        if (!broken.empty()) {
+            Fail("after step " + std::to_string(i) + " ('" + std::string(1, command) +
+                 "'): " + broken);
+        }
+    }
+}
+
+}  // namespace dovapack::fuzz
