@@ -25,6 +25,15 @@ std::vector<GameUnderTest> AllGames() {
     return games;
 }
 
+// Fewer steps in a sanitizer build, which runs some ten times slower, to keep CI short.
+#ifdef DOVAPACK_SANITIZED_BUILD
+constexpr std::uint32_t kSeeds = 3;
+constexpr int kSteps = 3000;
+#else
+constexpr std::uint32_t kSeeds = 5;
+constexpr int kSteps = 4000;
+#endif
+
 class RandomPlay : public ::testing::TestWithParam<GameUnderTest> {};
 
 TEST_P(RandomPlay, KeepsTheCardInvariant) {
@@ -34,13 +43,13 @@ TEST_P(RandomPlay, KeepsTheCardInvariant) {
     const std::vector<std::string>& entries = engine.chooser.entries;
     engine.chooser.selected =
         static_cast<int>(std::find(entries.begin(), entries.end(), under.game) - entries.begin());
-    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+    for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
         engine.random.Seed(seed);
         engine.Selectdifferentgame1Click();
         ASSERT_TRUE(engine.tableBuilt) << under.game;
         testing::RandomPlayer player(seed);
         std::string last;
-        for (int step = 0; step < 4000; ++step) {
+        for (int step = 0; step < kSteps; ++step) {
             std::string did = player.Step(engine);
             std::string broken = CheckCardInvariant(engine);
             ASSERT_EQ(broken, "") << under.game << ", seed " << seed << ", step " << step << ": "
