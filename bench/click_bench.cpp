@@ -9,42 +9,13 @@
 
 #include "cards/card_text.h"
 #include "flow/engine.h"
+#include "klondike_table.h"
 #include "piles/layout.h"
 
 namespace dovapack {
 namespace {
 
-class QuietShell : public Shell {
-public:
-    void ShowMessage(const std::string&) override {}
-    bool RunChooser(ChooserModel&) override { return true; }
-    void ShowWinDialog(const WinDialog&) override {}
-    void SetCardCursor(const TCards*) override {}
-    ScreenSize GetScreenSize() override { return {}; }
-};
-
-struct Klondike {
-    QuietShell shell;
-    CardLibrary library{{DOVAPACK_BENCH_BIN_DIR}};
-    Engine engine{shell, library, DOVAPACK_SOURCE_DIR "/games"};
-
-    Klondike() {
-        const auto& entries = engine.chooser.entries;
-        engine.chooser.selected = static_cast<int>(
-            std::find(entries.begin(), entries.end(), "Klondike") - entries.begin());
-        engine.random.Seed(1);
-        engine.Selectdifferentgame1Click();
-        if (!engine.tableBuilt) throw std::runtime_error("Klondike did not build");
-    }
-
-    TPile& Pile(const std::string& name) {
-        for (int p = 0; p < engine.table.ItemCount(); ++p) {
-            TPile* pile = engine.table.PileAt(p);
-            if (pile != nullptr && pile->name == name) return *pile;
-        }
-        throw std::runtime_error("no pile " + name);
-    }
-
+struct Klondike : bench::KlondikeTable {
     // Puts the card written `text` face up on top of `pile`, from wherever it lay.
     TCards& PutOnTop(const std::string& text, TPile& pile) {
         TCards& card = engine.pool.PlayCard(*ParseCardNumber(text));

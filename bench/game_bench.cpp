@@ -2,33 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include "flow/engine.h"
+#include "klondike_table.h"
 #include "support/random_play.h"
 
 namespace dovapack {
 namespace {
 
-class QuietShell : public Shell {
-public:
-    void ShowMessage(const std::string&) override {}
-    bool RunChooser(ChooserModel&) override { return true; }
-    void ShowWinDialog(const WinDialog&) override {}
-    void SetCardCursor(const TCards*) override {}
-    ScreenSize GetScreenSize() override { return {}; }
-};
-
-struct Klondike {
-    QuietShell shell;
-    CardLibrary library{{DOVAPACK_BENCH_BIN_DIR}};
-    Engine engine{shell, library, DOVAPACK_SOURCE_DIR "/games"};
-
-    Klondike() {
-        const auto& entries = engine.chooser.entries;
-        engine.chooser.selected = static_cast<int>(
-            std::find(entries.begin(), entries.end(), "Klondike") - entries.begin());
-        engine.random.Seed(1);
-        engine.Selectdifferentgame1Click();
-    }
-};
+using Klondike = bench::KlondikeTable;
 
 void ChooseGame(benchmark::State& state) {
     Klondike game;

@@ -12,6 +12,7 @@
 #include "flow/invariant.h"
 #include "pe_writer.h"
 #include "platform/errors.h"
+#include "support/random_play.h"
 
 namespace dovapack::fuzz {
 namespace {
@@ -38,31 +39,6 @@ std::vector<std::uint8_t> OnePixelDib(std::uint8_t shade) {
     return dib;
 }
 
-struct Shown {
-    std::vector<TCards*> cards;
-    std::vector<TPile*> piles;
-    std::vector<TableButton*> buttons;
-};
-
-Shown WhatShows(Engine& engine) {
-    Shown shown;
-    for (int p = 0; p < engine.table.ItemCount(); ++p) {
-        TableItem item = engine.table.ItemAt(p);
-        if (auto* pile = std::get_if<TPile*>(&item)) {
-            if (!(*pile)->visible || *pile == &engine.table.HandPile()) continue;
-            shown.piles.push_back(*pile);
-            for (TCards* card : (*pile)->Cards()) {
-                if (card->Visible()) shown.cards.push_back(card);
-            }
-        } else if (auto* button = std::get_if<TableButton*>(&item)) {
-            if ((*button)->visible) shown.buttons.push_back(*button);
-        } else if (auto* card = std::get_if<TCards*>(&item)) {
-            shown.cards.push_back(*card);
-        }
-    }
-    return shown;
-}
-
 template <typename T>
 T* Choose(const std::vector<T*>& items, std::uint8_t argument) {
     return items.empty() ? nullptr : items[argument % items.size()];
@@ -72,7 +48,7 @@ T* Choose(const std::vector<T*>& items, std::uint8_t argument) {
 constexpr char kCommands[] = "cpwbrRunayg";
 
 void PlayOne(Engine& engine, QuietShell& shell, char command, std::uint8_t argument) {
-    Shown shown = WhatShows(engine);
+    testing::ShownItems shown = testing::WhatShows(engine);
     switch (command) {
         case 'c':
             if (TCards* card = Choose(shown.cards, argument)) engine.ClickCard(*card);

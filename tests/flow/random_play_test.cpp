@@ -10,19 +10,10 @@
 namespace dovapack {
 namespace {
 
-struct GameUnderTest {
-    std::string folder;
-    std::string game;
-};
+using testing::GameUnderTest;
 
 std::vector<GameUnderTest> AllGames() {
-    std::vector<GameUnderTest> games;
-    for (const char* folder :
-         {DOVAPACK_SOURCE_DIR "/games", DOVAPACK_SOURCE_DIR "/tests/fixtures"}) {
-        for (const std::string& game : ReadCatalogue(folder).entries)
-            games.push_back({folder, game});
-    }
-    return games;
+    return testing::ShippedAndFixtureGames(DOVAPACK_SOURCE_DIR);
 }
 
 // Fewer steps in a sanitizer build, which runs some ten times slower, to keep CI short.

@@ -52,19 +52,10 @@ std::string Play(Engine& engine, std::uint32_t seed, int steps) {
     return did;
 }
 
-struct GameUnderTest {
-    std::string folder;
-    std::string game;
-};
+using testing::GameUnderTest;
 
 std::vector<GameUnderTest> AllGames() {
-    std::vector<GameUnderTest> games;
-    for (const char* folder :
-         {DOVAPACK_SOURCE_DIR "/games", DOVAPACK_SOURCE_DIR "/tests/fixtures"}) {
-        for (const std::string& game : ReadCatalogue(folder).entries)
-            games.push_back({folder, game});
-    }
-    return games;
+    return testing::ShippedAndFixtureGames(DOVAPACK_SOURCE_DIR);
 }
 
 class SnapshotAfterPlay : public ::testing::TestWithParam<GameUnderTest> {};

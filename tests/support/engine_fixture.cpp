@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "cards/card_text.h"
+#include "gamedef/catalogue.h"
 #include "piles/layout.h"
 
 namespace dovapack::testing {
@@ -11,6 +12,16 @@ namespace dovapack::testing {
 CardLibrary& TestCardLibrary() {
     static CardLibrary library({BinaryDirectory()});
     return library;
+}
+
+std::vector<GameUnderTest> ShippedAndFixtureGames(const std::string& sourceDirectory) {
+    std::vector<GameUnderTest> games;
+    for (const char* folder : {"/games", "/tests/fixtures"}) {
+        for (const std::string& game : ReadCatalogue(sourceDirectory + folder).entries) {
+            games.push_back({sourceDirectory + folder, game});
+        }
+    }
+    return games;
 }
 
 void RecordingShell::ShowWinDialog(const WinDialog& dialog) {

@@ -56,6 +56,14 @@ private:
     std::unique_ptr<Engine> engine_;
 };
 
+// A game of a catalogue folder.
+struct GameUnderTest {
+    std::string folder;
+    std::string game;
+};
+// Every shipped game and every fixture game, given the source tree.
+std::vector<GameUnderTest> ShippedAndFixtureGames(const std::string& sourceDirectory);
+
 // The card library shared by every engine of a test program.
 CardLibrary& TestCardLibrary();
 

@@ -7,16 +7,9 @@
 #include "flow/engine.h"
 
 namespace dovapack::testing {
-namespace {
 
-struct Clickable {
-    std::vector<TCards*> cards;
-    std::vector<TPile*> piles;
-    std::vector<TableButton*> buttons;
-};
-
-Clickable WhatShows(Engine& engine) {
-    Clickable shown;
+ShownItems WhatShows(Engine& engine) {
+    ShownItems shown;
     for (int p = 0; p < engine.table.ItemCount(); ++p) {
         TableItem item = engine.table.ItemAt(p);
         if (auto* pile = std::get_if<TPile*>(&item)) {
@@ -34,6 +27,8 @@ Clickable WhatShows(Engine& engine) {
     return shown;
 }
 
+namespace {
+
 template <typename T>
 T* Pick(std::mt19937& random, const std::vector<T*>& items) {
     if (items.empty()) return nullptr;
@@ -43,7 +38,7 @@ T* Pick(std::mt19937& random, const std::vector<T*>& items) {
 }  // namespace
 
 std::string RandomPlayer::Step(Engine& engine) {
-    Clickable shown = WhatShows(engine);
+    ShownItems shown = WhatShows(engine);
     // Clicks on cards and piles come most often, as in play.
     int roll = std::uniform_int_distribution<int>(0, 99)(random_);
     if (roll < 45) {

@@ -4,12 +4,24 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace dovapack {
 
 class Engine;
+class TCards;
+class TPile;
+struct TableButton;
 
 namespace testing {
+
+// What a person can click on the table now: shown cards, shown piles, shown buttons.
+struct ShownItems {
+    std::vector<TCards*> cards;
+    std::vector<TPile*> piles;
+    std::vector<TableButton*> buttons;
+};
+ShownItems WhatShows(Engine& engine);
 
 class RandomPlayer {
 public:
