@@ -134,14 +134,7 @@ ButtonDescription ReadButtonLine(const KeyValue& line) {
 }
 
 void CheckDealLetters(const GameDefinition& definition) {
-    DealLetterCount total;
-    for (const ControlDescription& control : definition.controls) {
-        if (const auto* pile = std::get_if<PileDescription>(&control)) {
-            DealLetterCount count = CountDealLetters(pile->dealPattern);
-            total.preplaced += count.preplaced;
-            total.shuffled += count.shuffled;
-        }
-    }
+    const DealLetterCount total = CountDealLetters(definition);
     const int preplayCount = static_cast<int>(definition.settings.preplay.size());
     if (total.preplaced > preplayCount) {
         throw GameFileLimit("The deal patterns hold " + std::to_string(total.preplaced) +
@@ -167,6 +160,18 @@ bool IsValidIdentifier(const std::string& name) {
     auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     if (name.empty() || !isLetter(name.front())) return false;
     return std::all_of(name.begin(), name.end(), [&](char c) { return isLetter(c) || isDigit(c); });
+}
+
+DealLetterCount CountDealLetters(const GameDefinition& definition) {
+    DealLetterCount total;
+    for (const ControlDescription& control : definition.controls) {
+        if (const auto* pile = std::get_if<PileDescription>(&control)) {
+            DealLetterCount count = CountDealLetters(pile->dealPattern);
+            total.preplaced += count.preplaced;
+            total.shuffled += count.shuffled;
+        }
+    }
+    return total;
 }
 
 DealLetterCount CountDealLetters(const std::string& pattern) {

@@ -81,6 +81,8 @@ struct DealLetterCount {
     int shuffled = 0;
 };
 DealLetterCount CountDealLetters(const std::string& pattern);
+// The letters of every pile of the definition.
+DealLetterCount CountDealLetters(const GameDefinition& definition);
 
 // "1 card", "2 cards".
 std::string CardCount(int count);

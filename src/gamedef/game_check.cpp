@@ -181,14 +181,7 @@ std::vector<std::string> FindDefinitionProblems(const GameDefinition& definition
     const GameSettings& settings = definition.settings;
     if (definition.controls.empty()) problems.push_back("the game has no piles");
 
-    DealLetterCount letters;
-    for (const ControlDescription& control : definition.controls) {
-        if (const auto* pile = std::get_if<PileDescription>(&control)) {
-            DealLetterCount count = CountDealLetters(pile->dealPattern);
-            letters.preplaced += count.preplaced;
-            letters.shuffled += count.shuffled;
-        }
-    }
+    const DealLetterCount letters = CountDealLetters(definition);
     const int preplayCount = static_cast<int>(settings.preplay.size());
     if (letters.preplaced != preplayCount) {
         problems.push_back("the deal patterns hold " + std::to_string(letters.preplaced) +
