@@ -4,8 +4,10 @@
 
 #include "app/front_end.h"
 #include "platform/card_library.h"
+#include "windows/font_warm_up.h"
 
 int main(int argc, char* argv[]) {
+    dovapack::StartFontWarmUp();
     QApplication application(argc, argv);
     // The application title, "Tarvel DOVApack", is what message boxes carry (product.h);
     // as a display name Qt would append it to every window title.

@@ -22,9 +22,11 @@ namespace dovapack {
 
 TForm1::TForm1(QtShell& shell, CardLibrary& library, const std::filesystem::path& workingDirectory)
     : QWidget(nullptr), shell_(shell) {
-    setFont(DesignFont(kMsSansSerif, 11));
+    // The engine and the cursor pictures need no fonts: made first, they overlap the
+    // font warm-up.
     engine_ = std::make_unique<Engine>(shell, library, workingDirectory);
     cursorMaker_ = std::make_unique<CardCursorMaker>(DrawNumbers(), DrawSuits(), DrawCursorcard());
+    setFont(DesignFont(kMsSansSerif, 11));
 
     band_ = new TitleBand(this);
     BuildMenu();

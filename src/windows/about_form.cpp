@@ -27,13 +27,21 @@ void SetColour(QWidget& widget, const QColor& colour) {
 
 }  // namespace
 
-TAboutForm::TAboutForm(const QPixmap& picture, QWidget* parent) : QDialog(parent) {
+TAboutForm::TAboutForm(const QPixmap& picture, QWidget* parent)
+    : QDialog(parent), picture_(picture) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Informazioni"));
     setFixedSize(289, 231);
     setFont(DesignFont(kArial, 12));
+}
 
+void TAboutForm::setVisible(bool visible) {
+    if (visible && Image1 == nullptr) MakeControls();
+    QDialog::setVisible(visible);
+}
+
+void TAboutForm::MakeControls() {
     Image1 = new GradientPicture(GradientPicture::Direction::kHorizontal,
                                  {{0.0, QColor(0, 0, 0)}, {1.0, QColor(0, 0, 160)}}, this);
     Image1->setGeometry(0, 0, 289, 22);
@@ -44,7 +52,7 @@ TAboutForm::TAboutForm(const QPixmap& picture, QWidget* parent) : QDialog(parent
     Image2 = new QLabel(this);
     Image2->setGeometry(0, 22, 289, 105);
     Image2->setScaledContents(true);
-    Image2->setPixmap(picture);
+    Image2->setPixmap(picture_);
 
     Label2 =
         CentredLabel(QStringLiteral("%1, 2025").arg(QString::fromLatin1(kMaker)), 130, 16, this);

@@ -1,4 +1,5 @@
-// TAboutForm, the about box: modal, hidden again when closed.
+// TAboutForm, the about box: modal, hidden again when closed. Its controls are made
+// when it is first shown.
 #pragma once
 
 #include <QDialog>
@@ -29,9 +30,15 @@ public:
     QToolButton* SpeedButton1 = nullptr;
 
     void SpeedButton1Click();
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    void MakeControls();
+
+    QPixmap picture_;
 };
 
 }  // namespace dovapack

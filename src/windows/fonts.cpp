@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include "windows/font_warm_up.h"
+
 namespace dovapack {
 namespace {
 
@@ -42,6 +44,7 @@ QFont WithFamily(const QString& designed) {
 }  // namespace
 
 QString ClosestFamily(const QString& designed) {
+    FinishFontWarmUp();
     static QHash<QString, QString> resolved;
     const QString key = designed.toLower();
     if (auto it = resolved.constFind(key); it != resolved.constEnd()) return *it;

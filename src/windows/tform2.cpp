@@ -17,13 +17,20 @@ constexpr int kItemHeight = 16;
 
 }  // namespace
 
-TForm2::TForm2(const ChooserModel& chooser, QWidget* parent) : QDialog(parent) {
+TForm2::TForm2(const ChooserModel& chooser, QWidget* parent) : QDialog(parent), chooser_(chooser) {
     // A fixed border and no title-bar buttons: the dialog closes only by its buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Dova-pack menu"));
     setFixedSize(350, 274);
     setFont(DesignFont(kMsSansSerif, 11));
+}
 
+void TForm2::setVisible(bool visible) {
+    if (visible && Gamelist == nullptr) MakeControls();
+    QDialog::setVisible(visible);
+}
+
+void TForm2::MakeControls() {
     Image1 = new GradientPicture(GradientPicture::Direction::kHorizontal,
                                  {{0.0, QColor(101, 101, 254)}, {1.0, QColor(19, 19, 48)}}, this);
     Image1->setGeometry(8, 8, 329, 33);
@@ -59,7 +66,7 @@ TForm2::TForm2(const ChooserModel& chooser, QWidget* parent) : QDialog(parent) {
 
     setTabOrder(Gamelist, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
-    Fill(chooser);
+    Fill(chooser_);
 }
 
 void TForm2::Fill(const ChooserModel& chooser) {
@@ -75,6 +82,7 @@ void TForm2::Fill(const ChooserModel& chooser) {
 }
 
 bool TForm2::Run(ChooserModel& chooser) {
+    if (Gamelist == nullptr) MakeControls();
     Fill(chooser);
     const bool confirmed = exec() == QDialog::Accepted;
     // Like the list box it stands for, the list keeps what the user selected, even

@@ -10,13 +10,20 @@
 
 namespace dovapack {
 
-TForm4::TForm4(const QString& helpText, QWidget* parent) : QDialog(parent) {
+TForm4::TForm4(const QString& helpText, QWidget* parent) : QDialog(parent), helpText_(helpText) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Istruzioni per il gioco"));
     setFixedSize(323, 261);
     setModal(false);
+}
 
+void TForm4::setVisible(bool visible) {
+    if (visible && Memo1 == nullptr) MakeControls();
+    QDialog::setVisible(visible);
+}
+
+void TForm4::MakeControls() {
     Memo1 = new QPlainTextEdit(this);
     Memo1->setGeometry(8, 9, 306, 216);
     Memo1->setReadOnly(true);
@@ -36,11 +43,12 @@ TForm4::TForm4(const QString& helpText, QWidget* parent) : QDialog(parent) {
     Button1->setPalette(buttonColours);
     connect(Button1, &QPushButton::clicked, this, &QWidget::hide);
 
-    SetText(helpText);
+    Memo1->setPlainText(WithLineBreaks(helpText_));
 }
 
 void TForm4::SetText(const QString& helpText) {
-    Memo1->setPlainText(WithLineBreaks(helpText));
+    helpText_ = helpText;
+    if (Memo1 != nullptr) Memo1->setPlainText(WithLineBreaks(helpText_));
 }
 
 void TForm4::showEvent(QShowEvent* event) {

@@ -1,5 +1,6 @@
 // TForm4, the instructions window: modeless, beside the table, showing the current
-// game's instructions. One instance for the whole run.
+// game's instructions. One instance for the whole run; its controls are made when it is
+// first shown, and until then it keeps the text for them.
 #pragma once
 
 #include <QDialog>
@@ -15,6 +16,7 @@ public:
     TForm4(const QString& helpText, QWidget* parent);
 
     void SetText(const QString& helpText);
+    void setVisible(bool visible) override;
 
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* Button1 = nullptr;
@@ -27,6 +29,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void MakeControls();
+
+    QString helpText_;
     bool placed_ = false;
 };
 

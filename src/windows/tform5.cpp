@@ -13,7 +13,14 @@ namespace dovapack {
 TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Info"));
     resize(263, 271);
+}
 
+void TForm5::setVisible(bool visible) {
+    if (visible && Label1 == nullptr) MakeControls();
+    QWidget::setVisible(visible);
+}
+
+void TForm5::MakeControls() {
     Label1 = new QLabel(QStringLiteral("%1 %2").arg(QString::fromLatin1(kProductName),
                                                     QString::fromLatin1(kVersion)),
                         this);

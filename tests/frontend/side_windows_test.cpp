@@ -14,6 +14,7 @@
 #include "front_end_fixture.h"
 #include "windows/about_form.h"
 #include "windows/tform4.h"
+#include "windows/tform5.h"
 #include "windows/web_link.h"
 
 namespace dovapack::testing {
@@ -66,6 +67,33 @@ TEST(Instructions, AChosenGameHidesThemAndReplacesTheTextWithItsParagraphs) {
 
     app.ChooseGame("Win");
     EXPECT_EQ(form4.Memo1->toPlainText(), "Sorry, no information available.");
+}
+
+TEST(Instructions, FirstOpenedAfterAGameWasChosenShowItsParagraphs) {
+    FrontEndFixture app;
+    app.ChooseGame("Move");
+    app.Form1().HowtoPlay1->trigger();
+    TForm4& form4 = app.App().Form4();
+    ASSERT_TRUE(form4.isVisible());
+    ASSERT_NE(form4.Memo1, nullptr);
+    EXPECT_EQ(form4.Memo1->toPlainText(), "First paragraph. \n\nSecond paragraph. ");
+    EXPECT_EQ(form4.Memo1->palette().color(QPalette::Base), QColor(249, 254, 186));
+    EXPECT_TRUE(form4.Memo1->isVisible());
+    EXPECT_TRUE(form4.Button1->isVisible());
+}
+
+TEST(InfoWindow, ShownItCarriesTheProductDetailsAndADoneButton) {
+    FrontEndFixture app;
+    TForm5& form5 = app.App().Form5();
+    EXPECT_EQ(form5.windowTitle(), "Info");
+    form5.show();
+    ASSERT_NE(form5.Label1, nullptr);
+    EXPECT_EQ(form5.Label1->text(), "Tarvel DOVA pack 0.1");
+    EXPECT_TRUE(form5.Label1->isVisible());
+    EXPECT_FALSE(form5.Memo1->isEnabled());
+    EXPECT_TRUE(form5.Memo1->toPlainText().contains("dovapack@example.org"));
+    EXPECT_EQ(form5.SpeedButton1->text(), "&Done");
+    form5.hide();
 }
 
 TEST(AboutBox, IsModalWithOurTextsAndClosesByItsButton) {
