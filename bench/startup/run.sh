@@ -18,15 +18,7 @@ for program in dovapack startup_empty_window startup_first_window; do
 done
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 1; }
 
-work="$(mktemp -d)"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-export DISPLAY=":$(head -n1 "$work/display")"
+. "$(dirname "$0")/xvfb.sh"
 
 measure() {
     (cd "$games" && "$bin/startup_first_window" "$settle_ms" "$bin/$1") >>"$work/$1" 2>/dev/null
