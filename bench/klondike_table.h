@@ -25,9 +25,7 @@ struct KlondikeTable {
     Engine engine{shell, library, DOVAPACK_SOURCE_DIR "/games"};
 
     KlondikeTable() {
-        const auto& entries = engine.chooser.entries;
-        engine.chooser.selected = static_cast<int>(
-            std::find(entries.begin(), entries.end(), "Klondike") - entries.begin());
+        if (!engine.chooser.Select("Klondike")) throw std::runtime_error("no Klondike in games");
         engine.random.Seed(1);
         engine.Selectdifferentgame1Click();
         if (!engine.tableBuilt) throw std::runtime_error("Klondike did not build");

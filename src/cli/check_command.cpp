@@ -19,10 +19,7 @@ constexpr std::uint32_t kCheckSeed = 1;
 // Builds the game's table as the chooser would and deals it once; answers what is
 // wrong with the deal, or nothing.
 std::string CheckDeal(Engine& engine, const std::string& game) {
-    const std::vector<std::string>& entries = engine.chooser.entries;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i] == game) engine.chooser.selected = static_cast<int>(i);
-    }
+    engine.chooser.Select(game);
     engine.random.Seed(kCheckSeed);
     try {
         engine.Selectdifferentgame1Click();

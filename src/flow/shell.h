@@ -2,6 +2,7 @@
 // tool and the tests each give their own answer.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,17 @@ struct ScreenSize {
 struct ChooserModel {
     std::vector<std::string> entries;
     int selected = -1;
+
+    // Selects the first entry with exactly this text; false, and nothing changes, when
+    // the list has none.
+    bool Select(const std::string& entry) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i] != entry) continue;
+            selected = static_cast<int>(i);
+            return true;
+        }
+        return false;
+    }
 };
 
 // The win dialog's three texts and its card.

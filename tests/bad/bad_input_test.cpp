@@ -143,10 +143,7 @@ void Start(Started& run, const fs::path& folder, const std::string& game) {
     try {
         run.engine = std::make_unique<Engine>(run.shell, *library, folder);
         run.engine->random.Seed(1);
-        const std::vector<std::string>& entries = run.engine->chooser.entries;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (entries[i] == game) run.engine->chooser.selected = static_cast<int>(i);
-        }
+        run.engine->chooser.Select(game);
         run.engine->Selectdifferentgame1Click();
     } catch (const EngineError& error) {
         run.message = error.what();
@@ -156,10 +153,7 @@ void Start(Started& run, const fs::path& folder, const std::string& game) {
 // Chooses the good game and plays a little: a click on the stock turns three cards onto the waste
 // and autoplay keeps every card in its one place.
 void ExpectGoodGamePlays(Engine& engine) {
-    const std::vector<std::string>& entries = engine.chooser.entries;
-    const auto good = std::find(entries.begin(), entries.end(), "Good");
-    ASSERT_NE(good, entries.end());
-    engine.chooser.selected = static_cast<int>(good - entries.begin());
+    ASSERT_TRUE(engine.chooser.Select("Good"));
     engine.Selectdifferentgame1Click();
     ASSERT_TRUE(engine.tableBuilt);
     TPile& stock = *engine.table.PileAt(engine.kindRange[0].First);

@@ -31,9 +31,7 @@ TEST_P(RandomPlay, KeepsTheCardInvariant) {
     const GameUnderTest& under = GetParam();
     testing::RecordingShell shell;
     Engine engine(shell, testing::TestCardLibrary(), under.folder);
-    const std::vector<std::string>& entries = engine.chooser.entries;
-    engine.chooser.selected =
-        static_cast<int>(std::find(entries.begin(), entries.end(), under.game) - entries.begin());
+    ASSERT_TRUE(engine.chooser.Select(under.game));
     for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
         engine.random.Seed(seed);
         engine.Selectdifferentgame1Click();

@@ -64,9 +64,7 @@ TEST_P(SnapshotAfterPlay, RestoresTheTableAndTheGameGoesOnAlike) {
     const GameUnderTest& under = GetParam();
     testing::RecordingShell shell;
     Engine engine(shell, testing::TestCardLibrary(), under.folder);
-    const std::vector<std::string>& entries = engine.chooser.entries;
-    engine.chooser.selected =
-        static_cast<int>(std::find(entries.begin(), entries.end(), under.game) - entries.begin());
+    ASSERT_TRUE(engine.chooser.Select(under.game));
     engine.random.Seed(3);
     engine.Selectdifferentgame1Click();
     ASSERT_TRUE(engine.tableBuilt);
