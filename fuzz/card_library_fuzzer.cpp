@@ -44,8 +44,10 @@ void LoadBitmaps(std::string_view bytes) {
     for (int number : kNumbers) {
         try {
             const Picture picture = library.LoadCardBitmap(number);
-            if (picture->bytes.size() < 14 + 4 || picture->bytes[0] != 'B' ||
-                picture->bytes[1] != 'M') {
+            // Copying the whole file reads every byte the picture claims, inside the image.
+            const std::vector<std::uint8_t> file = picture->Bytes();
+            if (file.size() != picture->Size() || file.size() < 14 + 4 || file[0] != 'B' ||
+                file[1] != 'M') {
                 Fail("a loaded picture is not a bitmap file");
             }
             if (picture->width <= 0 || picture->height <= 0) Fail("a picture without pixels");

@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kModuleName = "CARDS.DLL";
-constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::size_t kFileHeaderSize = BitmapFile::kFileHeaderSize;
 constexpr std::uint16_t kBitmapFileType = 0x4D42;  // "BM"
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -62,13 +62,17 @@ std::uint16_t ReadU16(std::span<const std::uint8_t> b, std::size_t at) {
     return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
 }
 
-void WriteU32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t value) {
+void WriteU32(std::span<std::uint8_t> b, std::size_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i)
         b[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 // What a device-independent bitmap's header says, and how many bytes the whole bitmap
 // (header, masks, colour table and pixels) needs.
+// The bytes of a header that the layout is read from: the 40-byte info header is the
+// longest part read, and the longer headers begin with the same fields.
+constexpr std::uint64_t kLongestHeaderRead = 40;
+
 struct DibLayout {
     int width = 0;
     int height = 0;  // rows, whichever way they run
@@ -77,12 +81,16 @@ struct DibLayout {
     std::uint64_t totalSize = 0;
 };
 
-std::optional<DibLayout> ReadDibLayout(std::span<const std::uint8_t> dib) {
+// `dib` holds the start of the bitmap, `dibSize` bytes in all: its header, or all of it when
+// it is shorter.
+std::optional<DibLayout> ReadDibLayout(std::span<const std::uint8_t> dib, std::uint64_t dibSize) {
     constexpr std::uint32_t kCoreHeader = 12, kInfoHeader = 40;
     constexpr std::uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitfields = 3;
-    if (dib.size() < 4) return std::nullopt;
+    if (dibSize < 4 || dib.size() < std::min<std::uint64_t>(dibSize, kLongestHeaderRead)) {
+        return std::nullopt;
+    }
     const std::uint32_t headerSize = ReadU32(dib, 0);
-    if (headerSize > dib.size()) return std::nullopt;
+    if (headerSize > dibSize) return std::nullopt;
 
     DibLayout layout;
     std::uint64_t colours = 0;
@@ -151,47 +159,41 @@ std::optional<DibLayout> ReadDibLayout(std::span<const std::uint8_t> dib) {
         const std::uint64_t rowBytes =
             (static_cast<std::uint64_t>(layout.width) * layout.bitsPerPixel + 31) / 32 * 4;
         // Compared by division, so a huge width times a huge height cannot overflow.
-        if (rowBytes > (dib.size() - std::min<std::uint64_t>(dib.size(), layout.pixelOffset)) /
+        if (rowBytes > (dibSize - std::min<std::uint64_t>(dibSize, layout.pixelOffset)) /
                            static_cast<std::uint64_t>(layout.height)) {
             return std::nullopt;
         }
         pixelBytes = rowBytes * static_cast<std::uint64_t>(layout.height);
     }
     layout.totalSize = layout.pixelOffset + pixelBytes;
-    if (layout.totalSize > dib.size()) return std::nullopt;
+    if (layout.totalSize > dibSize) return std::nullopt;
     return layout;
 }
 
-// The resource framed as a bitmap file: the 14-byte file header, then the resource.
-std::vector<std::uint8_t> FrameAsBitmapFile(std::span<const std::uint8_t> dib) {
-    std::vector<std::uint8_t> file(dib.size() + kFileHeaderSize, 0);
-    file[0] = static_cast<std::uint8_t>(kBitmapFileType & 0xFF);
-    file[1] = static_cast<std::uint8_t>(kBitmapFileType >> 8);
-    WriteU32(file, 2, static_cast<std::uint32_t>(file.size()));
-    // Bytes 6..9 are the two reserved words, zero. A header we cannot read gives no pixel
-    // offset; the reader refuses that bitmap anyway.
-    const auto layout = ReadDibLayout(dib);
-    const std::uint64_t pixelOffset = layout ? kFileHeaderSize + layout->pixelOffset : 0;
-    WriteU32(file, 10, static_cast<std::uint32_t>(pixelOffset));
-    std::copy(dib.begin(), dib.end(), file.begin() + kFileHeaderSize);
-    return file;
-}
-
-// Our stand-in for the platform bitmap's LoadFromStream: like it, it checks the type field
-// and reads the bitmap from the header that follows, not from the file header's other
-// fields.
-Picture ReadBitmapFile(std::vector<std::uint8_t> file) {
-    const std::span<const std::uint8_t> bytes(file);
-    std::optional<DibLayout> layout;
-    if (bytes.size() > kFileHeaderSize && ReadU16(bytes, 0) == kBitmapFileType) {
-        layout = ReadDibLayout(bytes.subspan(kFileHeaderSize));
-    }
+// The resource framed as a bitmap file, the 14-byte file header before the resource, and read
+// back as our stand-in for the platform bitmap's LoadFromStream reads it: like it, it checks
+// the type field and reads the bitmap from the header that follows, not from the file
+// header's other fields. Only the header is read now; the pixels when a card is drawn.
+Picture FrameAsBitmapFile(std::shared_ptr<const PeResourceModule> module, std::uint64_t dibOffset,
+                          std::uint32_t dibSize) {
+    std::vector<std::uint8_t> start(
+        static_cast<std::size_t>(std::min<std::uint64_t>(dibSize, kLongestHeaderRead)));
+    const bool read = module->ReadImage(dibOffset, start);
+    const auto layout = read ? ReadDibLayout(start, dibSize) : std::nullopt;
     if (!layout) throw CardLibraryError("Bitmap image is not valid");
     auto picture = std::make_shared<BitmapFile>();
+    std::span<std::uint8_t> header = picture->fileHeader;
+    header[0] = static_cast<std::uint8_t>(kBitmapFileType & 0xFF);
+    header[1] = static_cast<std::uint8_t>(kBitmapFileType >> 8);
+    WriteU32(header, 2, static_cast<std::uint32_t>(dibSize + kFileHeaderSize));
+    // Bytes 6..9 are the two reserved words, zero.
+    WriteU32(header, 10, static_cast<std::uint32_t>(kFileHeaderSize + layout->pixelOffset));
+    picture->module = std::move(module);
+    picture->dibOffset = dibOffset;
+    picture->dibSize = dibSize;
     picture->width = layout->width;
     picture->height = layout->height;
     picture->bitsPerPixel = layout->bitsPerPixel;
-    picture->bytes = std::move(file);
     return picture;
 }
 
@@ -207,6 +209,14 @@ std::optional<fs::path> ExecutableDirectory() {
 }
 
 }  // namespace
+
+std::vector<std::uint8_t> BitmapFile::Bytes() const {
+    std::vector<std::uint8_t> file(Size());
+    std::copy(fileHeader.begin(), fileHeader.end(), file.begin());
+    if (!module || !module->ReadImage(dibOffset, std::span(file).subspan(kFileHeaderSize)))
+        return {};
+    return file;
+}
 
 CardLibrary::CardLibrary(std::vector<std::filesystem::path> searchDirectories)
     : searchDirectories_(std::move(searchDirectories)) {}
@@ -228,7 +238,7 @@ std::vector<std::filesystem::path> CardLibrary::DefaultSearchDirectories() {
 // Like the platform's library search, the first file found by the name is the module: when
 // it is not a valid image the load fails, and the search does not go on to later
 // directories. A failed search is tried again at the next load.
-PeResourceModule* CardLibrary::OpenModule() {
+const PeResourceModule* CardLibrary::OpenModule() {
     if (module_) return module_.get();
     for (const fs::path& directory : searchDirectories_) {
         if (auto file = FindModuleFile(directory)) {
@@ -255,12 +265,12 @@ Picture CardLibrary::LoadCardBitmap(int number) {
         entry = module->FindResourceEntry(kResourceTypeBitmap, static_cast<std::uint32_t>(number));
     }
     if (!entry) throw CardLibraryError("Resource #" + numberText + " not found (FindResource)");
-    const auto data = module->LoadResourceData(*entry);
+    const auto data = module->LocateResourceData(*entry);
     if (!data) throw CardLibraryError("Resource #" + numberText + " not found (LoadResource)");
     if (PeResourceModule::ResourceSize(*entry) == 0) {
         throw CardLibraryError("Bitmap #" + numberText + " hasn't been stored properly");
     }
-    Picture picture = ReadBitmapFile(FrameAsBitmapFile(*data));
+    Picture picture = FrameAsBitmapFile(module_, *data, entry->size);
     pictures_.emplace(number, picture);
     return picture;
 }

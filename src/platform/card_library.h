@@ -2,6 +2,8 @@
 // diamonds, hearts, spades, each Ace to King) and 53..65 (thirteen backs).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -13,13 +15,24 @@ namespace dovapack {
 
 class PeResourceModule;
 
-// A bitmap as the card control holds it: the bitmap file in memory (14-byte file
-// header, then the device-independent bitmap of the resource) and what its header says.
+// A bitmap as the card control holds it: the bitmap file (a 14-byte file header, then the
+// device-independent bitmap of the resource) and what its header says. The bitmap's bytes
+// stay in the module's image, which the picture keeps open, until they are asked for.
 struct BitmapFile {
-    std::vector<std::uint8_t> bytes;
+    static constexpr std::size_t kFileHeaderSize = 14;
+
+    std::array<std::uint8_t, kFileHeaderSize> fileHeader{};
+    std::shared_ptr<const PeResourceModule> module;
+    std::uint64_t dibOffset = 0;  // where the bitmap lies in the image
+    std::uint32_t dibSize = 0;
     int width = 0;
     int height = 0;
     int bitsPerPixel = 0;
+
+    std::size_t Size() const { return fileHeader.size() + dibSize; }
+    // The whole file, header and bitmap, as one run of bytes (what a decoder reads); empty
+    // when the image can no longer be read.
+    std::vector<std::uint8_t> Bytes() const;
 };
 
 // A card's picture; copying a picture from one card to another shares it.
@@ -47,10 +60,10 @@ public:
     int LoadCount() const { return loadCount_; }
 
 private:
-    PeResourceModule* OpenModule();
+    const PeResourceModule* OpenModule();
 
     std::vector<std::filesystem::path> searchDirectories_;
-    std::unique_ptr<PeResourceModule> module_;
+    std::shared_ptr<const PeResourceModule> module_;
     std::unordered_map<int, Picture> pictures_;
     int loadCount_ = 0;
 };

@@ -1,8 +1,6 @@
 #include "platform/pe_resources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <system_error>
 
 namespace dovapack {
 namespace {
@@ -15,11 +13,11 @@ constexpr std::uint32_t kNameIsStringFlag = 0x80000000u;
 constexpr std::uint32_t kResourceDirectoryIndex = 2;
 
 // Little-endian reads; the caller has checked the range.
-std::uint16_t U16(const std::vector<std::uint8_t>& b, std::size_t at) {
+std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
     return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
 }
 
-std::uint32_t U32(const std::vector<std::uint8_t>& b, std::size_t at) {
+std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
     return static_cast<std::uint32_t>(U16(b, at)) | static_cast<std::uint32_t>(U16(b, at + 2))
                                                         << 16;
 }
@@ -31,13 +29,29 @@ bool Fits(std::uint64_t offset, std::uint64_t size, std::uint64_t limit) {
 }  // namespace
 
 std::unique_ptr<PeResourceModule> PeResourceModule::Parse(std::vector<std::uint8_t> image) {
-    const std::uint64_t fileSize = image.size();
+    return Parse(ImageBytes::FromVector(std::move(image)));
+}
+
+std::unique_ptr<PeResourceModule> PeResourceModule::Parse(std::unique_ptr<ImageBytes> bytes) {
+    const std::uint64_t fileSize = bytes->Size();
+    // The headers, read as far as each step needs them (the checks before each step keep
+    // that within the file).
+    std::vector<std::uint8_t> image;
+    auto readTo = [&](std::uint64_t end) {
+        if (end <= image.size()) return true;
+        image.resize(static_cast<std::size_t>(end));
+        return bytes->Read(0, image);
+    };
     constexpr std::size_t kDosHeaderSize = 64;
-    if (fileSize < kDosHeaderSize || image[0] != 'M' || image[1] != 'Z') return nullptr;
+    if (fileSize < kDosHeaderSize || !readTo(kDosHeaderSize) || image[0] != 'M' ||
+        image[1] != 'Z') {
+        return nullptr;
+    }
 
     const std::uint64_t peOffset = U32(image, 0x3C);
     constexpr std::uint64_t kCoffHeaderSize = 20;
     if (!Fits(peOffset, 4 + kCoffHeaderSize, fileSize)) return nullptr;
+    if (!readTo(peOffset + 4 + kCoffHeaderSize)) return nullptr;
     if (image[peOffset] != 'P' || image[peOffset + 1] != 'E' || image[peOffset + 2] != 0 ||
         image[peOffset + 3] != 0) {
         return nullptr;
@@ -48,6 +62,7 @@ std::unique_ptr<PeResourceModule> PeResourceModule::Parse(std::vector<std::uint8
 
     const std::uint64_t optional = coff + kCoffHeaderSize;
     if (!Fits(optional, optionalSize, fileSize) || optionalSize < 2) return nullptr;
+    if (!readTo(optional + optionalSize)) return nullptr;
     auto module = std::unique_ptr<PeResourceModule>(new PeResourceModule);
     std::uint64_t directories = 0;  // offset of the data directories in the optional header
     switch (U16(image, optional)) {
@@ -69,6 +84,7 @@ std::unique_ptr<PeResourceModule> PeResourceModule::Parse(std::vector<std::uint8
     const std::uint64_t sectionTable = optional + optionalSize;
     constexpr std::uint64_t kSectionHeaderSize = 40;
     if (!Fits(sectionTable, sectionCount * kSectionHeaderSize, fileSize)) return nullptr;
+    if (!readTo(sectionTable + sectionCount * kSectionHeaderSize)) return nullptr;
     for (std::uint16_t i = 0; i < sectionCount; ++i) {
         const std::uint64_t header = sectionTable + i * kSectionHeaderSize;
         const std::uint32_t virtualSize = U32(image, header + 8);
@@ -93,19 +109,13 @@ std::unique_ptr<PeResourceModule> PeResourceModule::Parse(std::vector<std::uint8
             }
         }
     }
-    module->image_ = std::move(image);
+    module->bytes_ = std::move(bytes);
     return module;
 }
 
 std::unique_ptr<PeResourceModule> PeResourceModule::Open(const std::filesystem::path& file) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > kMaxImageSize) return nullptr;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.gcount() != static_cast<std::streamsize>(bytes.size())) return nullptr;
+    auto bytes = ImageBytes::FromFile(file, kMaxImageSize);
+    if (!bytes) return nullptr;
     return Parse(std::move(bytes));
 }
 
@@ -115,19 +125,22 @@ std::optional<std::uint32_t> PeResourceModule::FindDirectoryEntry(
     std::uint32_t directory, std::optional<std::uint32_t> id) const {
     constexpr std::uint64_t kHeaderSize = 16, kEntrySize = 8;
     if (!Fits(directory, kHeaderSize, resourceSize_)) return std::nullopt;
-    const std::size_t base = resourceOffset_ + directory;
-    const std::uint32_t named = U16(image_, base + 12);
-    const std::uint32_t total = named + U16(image_, base + 14);
+    const std::uint64_t base = resourceOffset_ + directory;
+    const auto counts = TreeU32(base + 12);
+    if (!counts) return std::nullopt;
+    const std::uint32_t named = *counts & 0xFFFF;
+    const std::uint32_t total = named + (*counts >> 16);
     if (!Fits(directory + kHeaderSize, total * kEntrySize, resourceSize_)) return std::nullopt;
     if (!id) {
         if (total == 0) return std::nullopt;
-        return U32(image_, base + kHeaderSize + 4);
+        return TreeU32(base + kHeaderSize + 4);
     }
     // Named entries come first; integer ids follow them.
     for (std::uint32_t i = named; i < total; ++i) {
-        const std::size_t entry = base + kHeaderSize + i * kEntrySize;
-        const std::uint32_t name = U32(image_, entry);
-        if ((name & kNameIsStringFlag) == 0 && name == *id) return U32(image_, entry + 4);
+        const std::uint64_t entry = base + kHeaderSize + i * kEntrySize;
+        const auto name = TreeU32(entry);
+        if (!name) return std::nullopt;
+        if ((*name & kNameIsStringFlag) == 0 && *name == *id) return TreeU32(entry + 4);
     }
     return std::nullopt;
 }
@@ -144,25 +157,54 @@ std::optional<ResourceEntry> PeResourceModule::FindResourceEntry(std::uint32_t t
     if (!languageEntry || (*languageEntry & kSubdirectoryFlag) != 0) return std::nullopt;
     constexpr std::uint64_t kDataEntrySize = 16;
     if (!Fits(*languageEntry, kDataEntrySize, resourceSize_)) return std::nullopt;
-    const std::size_t dataEntry = resourceOffset_ + *languageEntry;
-    return ResourceEntry{U32(image_, dataEntry), U32(image_, dataEntry + 4)};
+    const std::uint64_t dataEntry = resourceOffset_ + *languageEntry;
+    const auto dataRva = TreeU32(dataEntry);
+    const auto size = TreeU32(dataEntry + 4);
+    if (!dataRva || !size) return std::nullopt;
+    return ResourceEntry{*dataRva, *size};
 }
 
-std::optional<std::size_t> PeResourceModule::FileOffsetOf(std::uint32_t rva,
-                                                          std::uint32_t size) const {
+// The tree is read a page at a time and kept: its lookups come back to the same few pages.
+std::optional<std::uint32_t> PeResourceModule::TreeU32(std::uint64_t at) const {
+    std::uint8_t bytes[4];
+    for (std::uint64_t i = 0; i < 4; ++i) {
+        const std::uint64_t page = (at + i) / kTreePageSize;
+        auto it = treePages_.find(page);
+        if (it == treePages_.end()) {
+            const std::uint64_t start = page * kTreePageSize;
+            std::vector<std::uint8_t> bytesOfPage(static_cast<std::size_t>(
+                std::min<std::uint64_t>(kTreePageSize, bytes_->Size() - start)));
+            if (!bytes_->Read(start, bytesOfPage)) return std::nullopt;
+            it = treePages_.emplace(page, std::move(bytesOfPage)).first;
+        }
+        const std::uint64_t within = (at + i) % kTreePageSize;
+        if (within >= it->second.size()) return std::nullopt;
+        bytes[i] = it->second[static_cast<std::size_t>(within)];
+    }
+    return U32(bytes, 0);
+}
+
+std::optional<std::uint64_t> PeResourceModule::LocateResourceData(
+    const ResourceEntry& entry) const {
     for (const Section& s : sections_) {
-        if (rva >= s.rva && Fits(rva - s.rva, size, s.extent)) {
-            return static_cast<std::size_t>(s.fileOffset) + (rva - s.rva);
+        if (entry.dataRva >= s.rva && Fits(entry.dataRva - s.rva, entry.size, s.extent)) {
+            return static_cast<std::uint64_t>(s.fileOffset) + (entry.dataRva - s.rva);
         }
     }
     return std::nullopt;
 }
 
-std::optional<std::span<const std::uint8_t>> PeResourceModule::LoadResourceData(
+bool PeResourceModule::ReadImage(std::uint64_t offset, std::span<std::uint8_t> out) const {
+    return bytes_->Read(offset, out);
+}
+
+std::optional<std::vector<std::uint8_t>> PeResourceModule::LoadResourceData(
     const ResourceEntry& entry) const {
-    const auto offset = FileOffsetOf(entry.dataRva, entry.size);
+    const auto offset = LocateResourceData(entry);
     if (!offset) return std::nullopt;
-    return std::span<const std::uint8_t>(image_.data() + *offset, entry.size);
+    std::vector<std::uint8_t> data(entry.size);
+    if (!ReadImage(*offset, data)) return std::nullopt;
+    return data;
 }
 
 }  // namespace dovapack

@@ -316,6 +316,37 @@ TEST(CardLibrary, ModuleStaysOpenAfterItsFileIsRemoved) {
     EXPECT_EQ(library.LoadCardBitmap(1)->width, 11);
 }
 
+TEST(CardLibrary, PicturesOutliveTheLibraryThatLoadedThem) {
+    TempDirectory scratch;
+    WriteDll(scratch.Path() / "cards.dll", {Bitmap(1, 11)});
+    Picture picture;
+    std::vector<std::uint8_t> whileOpen;
+    {
+        CardLibrary library({scratch.Path()});
+        picture = library.LoadCardBitmap(1);
+        whileOpen = picture->Bytes();
+    }
+    fs::remove_all(scratch.Path());
+    EXPECT_EQ(picture->width, 11);
+    EXPECT_EQ(picture->Bytes(), whileOpen);
+}
+
+TEST(CardLibrary, AFileCutShortWhileOpenGivesEmptyPicturesAndMessages) {
+    TempDirectory scratch;
+    const fs::path file = scratch.Path() / "cards.dll";
+    const DllImage dll = WriteResourceDll({Bitmap(1, 11), Bitmap(2, 12)});
+    testing::WriteBytes(file, dll.bytes);
+    CardLibrary library({scratch.Path()});
+    const Picture first = library.LoadCardBitmap(1);
+    ASSERT_FALSE(first->Bytes().empty());
+    // Cut in place where the first bitmap's data starts: headers and tree stay whole.
+    const std::uint32_t firstData = testing::GetU32(dll.bytes, dll.dataEntryOffsets[0]) -
+                                    dll.resourceSectionRva + dll.resourceSectionOffset;
+    fs::resize_file(file, firstData);
+    EXPECT_TRUE(first->Bytes().empty());
+    EXPECT_EQ(LoadError(library, 2), "Bitmap image is not valid");
+}
+
 TEST(CardLibrary, KeepsTheModuleItOpenedWhenAnEarlierDirectoryGainsOne) {
     TempDirectory scratch;
     const fs::path first = scratch.Path() / "first", second = scratch.Path() / "second";
@@ -385,7 +416,7 @@ TEST_P(Framing, PutsAStandardFileHeaderInFrontOfTheResource) {
     WriteDll(scratch.Path() / "cards.dll", {{kRtBitmap, 9, kLangEnglishUs, dib}});
     CardLibrary library({scratch.Path()});
     const Picture picture = library.LoadCardBitmap(9);
-    const std::vector<std::uint8_t>& file = picture->bytes;
+    const std::vector<std::uint8_t> file = picture->Bytes();
     ASSERT_EQ(file.size(), dib.size() + 14);
     EXPECT_EQ(file[0], 'B');
     EXPECT_EQ(file[1], 'M');

@@ -46,7 +46,7 @@ TEST_P(GeneratedPicture, IsA71By96BitmapFileOfItsResource) {
     ASSERT_TRUE(entry);
     const auto resource = module_->LoadResourceData(*entry);
     ASSERT_TRUE(resource);
-    const std::vector<std::uint8_t>& file = picture->bytes;
+    const std::vector<std::uint8_t> file = picture->Bytes();
     ASSERT_EQ(file.size(), resource->size() + 14);
     EXPECT_EQ(testing::GetU16(file, 0), 0x4D42);
     EXPECT_EQ(testing::GetU32(file, 2), file.size());

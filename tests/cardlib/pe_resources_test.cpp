@@ -234,6 +234,20 @@ TEST(PeResourceModule, OpenReadsTheFileAndRefusesWhatIsNotThere) {
     EXPECT_EQ(DataOf(*module, kRtBitmap, 1), "x");
     EXPECT_EQ(PeResourceModule::Open(scratch.Path() / "missing.dll"), nullptr);
     EXPECT_EQ(PeResourceModule::Open(scratch.Path()), nullptr);
+    testing::WriteBytes(scratch.Path() / "empty.dll", {});
+    EXPECT_EQ(PeResourceModule::Open(scratch.Path() / "empty.dll"), nullptr);
+}
+
+TEST(PeResourceModule, ResourcesStayReadableAfterTheFileIsReplaced) {
+    testing::TempDirectory scratch;
+    const auto file = scratch.Path() / "a.dll";
+    testing::WriteDll(file, {{kRtBitmap, 1, kLangEnglishUs, Bytes("first")}});
+    const auto module = PeResourceModule::Open(file);
+    ASSERT_NE(module, nullptr);
+    // Replaced the way installers and copies do: a new file under the old name.
+    std::filesystem::remove(file);
+    testing::WriteDll(file, {{kRtBitmap, 1, kLangEnglishUs, Bytes("other")}});
+    EXPECT_EQ(DataOf(*module, kRtBitmap, 1), "first");
 }
 
 }  // namespace

@@ -18,9 +18,10 @@ namespace fs = std::filesystem;
 const fs::path kLibraryFile = DOVAPACK_CARD_LIBRARY;
 
 QImage Decode(const Picture& picture) {
-    return QImage::fromData(QByteArray(reinterpret_cast<const char*>(picture->bytes.data()),
-                                       static_cast<qsizetype>(picture->bytes.size())),
-                            "BMP");
+    const std::vector<std::uint8_t> file = picture->Bytes();
+    return QImage::fromData(
+        QByteArray(reinterpret_cast<const char*>(file.data()), static_cast<qsizetype>(file.size())),
+        "BMP");
 }
 
 class DecodedPictures : public ::testing::Test {

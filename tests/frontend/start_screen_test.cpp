@@ -97,9 +97,9 @@ TEST(StartScreen, ShowsThreeCardsAndTheLabelInTheDesignedTableArea) {
         EXPECT_TRUE(widget->isVisible());
         EXPECT_EQ(widget->geometry(), start.bounds);
         // The widget shows the card's own picture, as the library holds it.
-        const QImage expected =
-            QImage::fromData(reinterpret_cast<const uchar*>(card.Picture().bitmap->bytes.data()),
-                             static_cast<int>(card.Picture().bitmap->bytes.size()), "BMP");
+        const std::vector<std::uint8_t> file = card.Picture().bitmap->Bytes();
+        const QImage expected = QImage::fromData(reinterpret_cast<const uchar*>(file.data()),
+                                                 static_cast<int>(file.size()), "BMP");
         const QImage shown = widget->grab().toImage();
         for (QPoint p : {QPoint(5, 5), QPoint(35, 48), QPoint(60, 90), QPoint(10, 20)}) {
             EXPECT_EQ(shown.pixel(p), expected.pixel(p)) << p.x() << "," << p.y();
