@@ -8,6 +8,7 @@
 #include "platform/card_library.h"
 #include "platform/errors.h"
 #include "windows/about_form.h"
+#include "windows/deferred_icon_style.h"
 #include "windows/product.h"
 #include "windows/qt_text.h"
 #include "windows/tform2.h"
@@ -34,6 +35,7 @@ QPixmap AboutPicture(TForm1& form1) {
 }  // namespace
 
 FrontEnd::FrontEnd(CardLibrary& library, const std::filesystem::path& workingDirectory) {
+    UseDeferredIconStyle();
     form1_ = std::make_unique<TForm1>(shell_, library, workingDirectory);
     shell_.Attach(form1_.get(), nullptr);
     form2_ = std::make_unique<TForm2>(form1_->engine().chooser, form1_.get());
