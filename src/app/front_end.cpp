@@ -35,6 +35,9 @@ QPixmap AboutPicture(TForm1& form1) {
 }  // namespace
 
 FrontEnd::FrontEnd(CardLibrary& library, const std::filesystem::path& workingDirectory) {
+    // The menu is the window's own: not asking for a desktop-wide menu bar also spares the
+    // session-bus query that asking makes.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     UseDeferredIconStyle();
     form1_ = std::make_unique<TForm1>(shell_, library, workingDirectory);
     shell_.Attach(form1_.get(), nullptr);

@@ -1,8 +1,9 @@
 #include "app/title_band.h"
 
-#include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
+
+#include "windows/fonts.h"
 
 namespace dovapack {
 namespace {
@@ -53,8 +54,10 @@ void TitleBand::paintEvent(QPaintEvent*) {
     }
 
     painter.setPen(active ? QColor(Qt::white) : kInactiveText);
-    QFont base = QApplication::font();
-    base.setPixelSize(12);
+    // The caption's system font is the windows' own sans-serif face. The desktop's default
+    // font is often an alias ("Sans Serif"), which fontconfig would match anew for each of
+    // the three styles at every start-up, a good part of the first paint.
+    const QFont base = DesignFont(kMsSansSerif, 12);
     int x = 4;
     const int baseline =
         (height() + QFontMetrics(base).ascent() - QFontMetrics(base).descent()) / 2;
