@@ -34,10 +34,6 @@ constexpr char kLabel1Caption[] = "Tarvel Suite - A solitair world";
 TableView::TableView(Engine& engine, CardPictures& pictures, EventRunner runEvent, QWidget* parent)
     : QWidget(parent), engine_(engine), pictures_(pictures), runEvent_(std::move(runEvent)) {
     setAutoFillBackground(true);
-    for (int n = 1; n <= CardPool::kPlayCardCount; ++n) {
-        cards_[static_cast<std::size_t>(n - 1)] =
-            new CardWidget(engine_.pool.PlayCard(n), *this, this);
-    }
 }
 
 TableView::~TableView() = default;
@@ -105,8 +101,8 @@ QPushButton& TableView::ButtonWidgetFor(TableButton& button) {
 }
 
 void TableView::PlaceCard(int number) {
-    const TCards& card = engine_.pool.PlayCard(number);
-    CardWidget* widget = cards_[static_cast<std::size_t>(number - 1)];
+    TCards& card = engine_.pool.PlayCard(number);
+    CardWidget*& widget = cards_[static_cast<std::size_t>(number - 1)];
     QWidget* container = nullptr;
     if (card.Parent() == &engine_.table) {
         container = this;
@@ -114,9 +110,12 @@ void TableView::PlaceCard(int number) {
         if (PileWidget* pileWidget = WidgetOf(*pile)) container = pileWidget->Surface();
     }
     if (container == nullptr) {
-        widget->hide();
+        if (widget != nullptr) widget->hide();
         return;
     }
+    // A card gets its widget when it first comes on the table: most of the pool waits
+    // off the table until a deal.
+    if (widget == nullptr) widget = new CardWidget(card, *this, container);
     if (widget->parentWidget() != container) widget->setParent(container);
     widget->setGeometry(RectOf(card.GetBounds()));
     widget->SetPicture(pictures_.For(card.Picture()), card.Picture().number);
@@ -128,6 +127,7 @@ void TableView::Sync() {
     setUpdatesEnabled(false);
     Table& table = engine_.table;
     std::vector<QWidget*> order;
+    std::vector<std::pair<std::size_t, const TCards*>> cardsInOrder;  // placed below
     std::vector<PileWidget*> pileWidgets;
     std::vector<const void*> live;
     for (int position = 0; position < table.ItemCount(); ++position) {
@@ -139,7 +139,10 @@ void TableView::Sync() {
                            label->setVisible(item->visible);
                            order.push_back(label);
                        },
-                       [&](TCards* card) { order.push_back(WidgetOf(*card)); },
+                       [&](TCards* card) {
+                           cardsInOrder.emplace_back(order.size(), card);
+                           order.push_back(nullptr);
+                       },
                        [&](TPile* pile) {
                            PileWidget& widget = PileWidgetFor(*pile);
                            widget.SyncFrame();
@@ -160,14 +163,18 @@ void TableView::Sync() {
     }
     for (int n = 1; n <= CardPool::kPlayCardCount; ++n)
         PlaceCard(n);
+    for (const auto& [index, card] : cardsInOrder)
+        order[index] = WidgetOf(*card);
     RemoveStale(live);
     // Later items of the table order lie over earlier ones, and a pile's top card over
     // the cards beneath it.
-    for (QWidget* widget : order)
-        widget->raise();
+    for (QWidget* widget : order) {
+        if (widget != nullptr) widget->raise();
+    }
     for (PileWidget* widget : pileWidgets) {
-        for (const TCards* card : widget->Pile().Cards())
-            WidgetOf(*card)->raise();
+        for (const TCards* card : widget->Pile().Cards()) {
+            if (CardWidget* cardWidget = WidgetOf(*card)) cardWidget->raise();
+        }
         widget->SyncScroll();
     }
     setUpdatesEnabled(true);

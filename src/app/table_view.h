@@ -42,6 +42,7 @@ public:
     void Sync();
     bool Syncing() const { return syncing_; }
 
+    // None for a card that has not yet been on the table.
     CardWidget* WidgetOf(const TCards& card) const;
     PileWidget* WidgetOf(const TPile& pile) const;
     QPushButton* WidgetOf(const TableButton& button) const;

@@ -122,7 +122,8 @@ TEST(Chooser, ConfirmingBuildsTheGamesTableInTheWindow) {
     // The start cards left the window itself: no card shows outside a pile.
     for (int n = 1; n <= CardPool::kPlayCardCount; ++n) {
         const QWidget* card = app.Table().WidgetOf(engine.pool.PlayCard(n));
-        EXPECT_FALSE(card->parentWidget() == &app.Table() && card->isVisible()) << n;
+        EXPECT_FALSE(card != nullptr && card->parentWidget() == &app.Table() && card->isVisible())
+            << n;
     }
 }
 

@@ -108,7 +108,8 @@ TEST(StartScreen, ShowsThreeCardsAndTheLabelInTheDesignedTableArea) {
     // Nothing else of the pool is on show.
     int shown = 0;
     for (int n = 1; n <= CardPool::kPlayCardCount; ++n) {
-        if (table.WidgetOf(engine.pool.PlayCard(n))->isVisible()) ++shown;
+        const CardWidget* widget = table.WidgetOf(engine.pool.PlayCard(n));
+        if (widget != nullptr && widget->isVisible()) ++shown;
     }
     EXPECT_EQ(shown, 3);
 
