@@ -5,19 +5,21 @@
 #include <QImageReader>
 #include <limits>
 
+#include "platform/little_endian.h"
+
 namespace dovapack {
 namespace {
 
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kInfoHeaderSize = 40;
 
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
+std::uint32_t ReadU32(std::span<const std::uint8_t> b, std::size_t at) {
     return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
            static_cast<std::uint32_t>(b[at + 2]) << 16 |
            static_cast<std::uint32_t>(b[at + 3]) << 24;
 }
 
-std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
+std::uint16_t ReadU16(std::span<const std::uint8_t> b, std::size_t at) {
     return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
 }
 
@@ -28,18 +30,18 @@ QImage DecodeRgb24(std::span<const std::uint8_t> file) {
         return {};
     }
     const std::span<const std::uint8_t> dib = file.subspan(kFileHeaderSize);
-    const std::uint32_t headerSize = U32(dib, 0);
+    const std::uint32_t headerSize = ReadU32(dib, 0);
     const bool infoHeader = headerSize == 40 || headerSize == 52 || headerSize == 56 ||
                             headerSize == 108 || headerSize == 124;
-    const auto width = static_cast<std::int32_t>(U32(dib, 4));
-    const auto height = static_cast<std::int32_t>(U32(dib, 8));
-    if (!infoHeader || U16(dib, 12) != 1 || U16(dib, 14) != 24 || U32(dib, 16) != 0 || width <= 0 ||
-        height == 0 || height == std::numeric_limits<std::int32_t>::min()) {
+    const auto width = static_cast<std::int32_t>(ReadU32(dib, 4));
+    const auto height = static_cast<std::int32_t>(ReadU32(dib, 8));
+    if (!infoHeader || ReadU16(dib, 12) != 1 || ReadU16(dib, 14) != 24 || ReadU32(dib, 16) != 0 ||
+        width <= 0 || height == 0 || height == std::numeric_limits<std::int32_t>::min()) {
         return {};
     }
     const std::uint64_t rows = height < 0 ? -static_cast<std::int64_t>(height) : height;
     const std::uint64_t rowBytes = (static_cast<std::uint64_t>(width) * 3 + 3) / 4 * 4;
-    const std::uint64_t pixelOffset = U32(file, 10);
+    const std::uint64_t pixelOffset = ReadU32(file, 10);
     if (pixelOffset < kFileHeaderSize + headerSize || pixelOffset > file.size() ||
         rowBytes > (file.size() - pixelOffset) / rows) {
         return {};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/little_endian.h"
 #include "platform/pe_resources.h"
 
 namespace dovapack {
@@ -50,21 +51,6 @@ std::optional<fs::path> FindModuleFile(const fs::path& directory) {
         if (!best || candidate.filename() < best->filename()) best = candidate;
     }
     return best;
-}
-
-std::uint32_t ReadU32(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-           static_cast<std::uint32_t>(b[at + 2]) << 16 |
-           static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
-
-std::uint16_t ReadU16(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
-
-void WriteU32(std::span<std::uint8_t> b, std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 // What a device-independent bitmap's header says, and how many bytes the whole bitmap

@@ -1,5 +1,7 @@
 #include "platform/pe_resources.h"
 
+#include "platform/little_endian.h"
+
 #include <algorithm>
 
 namespace dovapack {
@@ -11,16 +13,6 @@ constexpr std::uintmax_t kMaxImageSize = 256u * 1024 * 1024;
 constexpr std::uint32_t kSubdirectoryFlag = 0x80000000u;
 constexpr std::uint32_t kNameIsStringFlag = 0x80000000u;
 constexpr std::uint32_t kResourceDirectoryIndex = 2;
-
-// Little-endian reads; the caller has checked the range.
-std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
-
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint32_t>(U16(b, at)) | static_cast<std::uint32_t>(U16(b, at + 2))
-                                                        << 16;
-}
 
 bool Fits(std::uint64_t offset, std::uint64_t size, std::uint64_t limit) {
     return offset <= limit && size <= limit - offset;
@@ -48,7 +40,7 @@ std::unique_ptr<PeResourceModule> PeResourceModule::Parse(std::unique_ptr<ImageB
         return nullptr;
     }
 
-    const std::uint64_t peOffset = U32(image, 0x3C);
+    const std::uint64_t peOffset = ReadU32(image, 0x3C);
     constexpr std::uint64_t kCoffHeaderSize = 20;
     if (!Fits(peOffset, 4 + kCoffHeaderSize, fileSize)) return nullptr;
     if (!readTo(peOffset + 4 + kCoffHeaderSize)) return nullptr;
@@ -57,15 +49,15 @@ std::unique_ptr<PeResourceModule> PeResourceModule::Parse(std::unique_ptr<ImageB
         return nullptr;
     }
     const std::uint64_t coff = peOffset + 4;
-    const std::uint16_t sectionCount = U16(image, coff + 2);
-    const std::uint16_t optionalSize = U16(image, coff + 16);
+    const std::uint16_t sectionCount = ReadU16(image, coff + 2);
+    const std::uint16_t optionalSize = ReadU16(image, coff + 16);
 
     const std::uint64_t optional = coff + kCoffHeaderSize;
     if (!Fits(optional, optionalSize, fileSize) || optionalSize < 2) return nullptr;
     if (!readTo(optional + optionalSize)) return nullptr;
     auto module = std::unique_ptr<PeResourceModule>(new PeResourceModule);
     std::uint64_t directories = 0;  // offset of the data directories in the optional header
-    switch (U16(image, optional)) {
+    switch (ReadU16(image, optional)) {
         case 0x10B:
             directories = 96;
             break;
@@ -77,7 +69,7 @@ std::unique_ptr<PeResourceModule> PeResourceModule::Parse(std::unique_ptr<ImageB
             return nullptr;
     }
     if (optionalSize < directories) return nullptr;
-    const std::uint32_t declaredDirectories = U32(image, optional + directories - 4);
+    const std::uint32_t declaredDirectories = ReadU32(image, optional + directories - 4);
     const std::uint64_t directoryCount =
         std::min<std::uint64_t>(declaredDirectories, (optionalSize - directories) / 8);
 
@@ -87,10 +79,10 @@ std::unique_ptr<PeResourceModule> PeResourceModule::Parse(std::unique_ptr<ImageB
     if (!readTo(sectionTable + sectionCount * kSectionHeaderSize)) return nullptr;
     for (std::uint16_t i = 0; i < sectionCount; ++i) {
         const std::uint64_t header = sectionTable + i * kSectionHeaderSize;
-        const std::uint32_t virtualSize = U32(image, header + 8);
-        const std::uint32_t rva = U32(image, header + 12);
-        const std::uint32_t rawSize = U32(image, header + 16);
-        const std::uint32_t rawOffset = U32(image, header + 20);
+        const std::uint32_t virtualSize = ReadU32(image, header + 8);
+        const std::uint32_t rva = ReadU32(image, header + 12);
+        const std::uint32_t rawSize = ReadU32(image, header + 16);
+        const std::uint32_t rawOffset = ReadU32(image, header + 20);
         // A loaded section shows its virtual size (the raw size when that is zero), of which
         // the file provides the raw data; the rest would be zeros that no resource may use.
         std::uint64_t extent = virtualSize != 0 ? std::min(virtualSize, rawSize) : rawSize;
@@ -100,7 +92,7 @@ std::unique_ptr<PeResourceModule> PeResourceModule::Parse(std::unique_ptr<ImageB
 
     if (directoryCount > kResourceDirectoryIndex) {
         const std::uint32_t resourceRva =
-            U32(image, optional + directories + kResourceDirectoryIndex * 8);
+            ReadU32(image, optional + directories + kResourceDirectoryIndex * 8);
         for (const Section& s : module->sections_) {
             if (resourceRva != 0 && resourceRva >= s.rva && resourceRva - s.rva < s.extent) {
                 module->resourceOffset_ = s.fileOffset + (resourceRva - s.rva);
@@ -181,7 +173,7 @@ std::optional<std::uint32_t> PeResourceModule::TreeU32(std::uint64_t at) const {
         if (within >= it->second.size()) return std::nullopt;
         bytes[i] = it->second[static_cast<std::size_t>(within)];
     }
-    return U32(bytes, 0);
+    return ReadU32(bytes, 0);
 }
 
 std::optional<std::uint64_t> PeResourceModule::LocateResourceData(
