@@ -53,12 +53,12 @@ std::optional<fs::path> FindModuleFile(const fs::path& directory) {
     return best;
 }
 
-// What a device-independent bitmap's header says, and how many bytes the whole bitmap
-// (header, masks, colour table and pixels) needs.
 // The bytes of a header that the layout is read from: the 40-byte info header is the
 // longest part read, and the longer headers begin with the same fields.
 constexpr std::uint64_t kLongestHeaderRead = 40;
 
+// What a device-independent bitmap's header says, and how many bytes the whole bitmap
+// (header, masks, colour table and pixels) needs.
 struct DibLayout {
     int width = 0;
     int height = 0;  // rows, whichever way they run

@@ -1,8 +1,8 @@
 #include "platform/pe_resources.h"
 
-#include "platform/little_endian.h"
-
 #include <algorithm>
+
+#include "platform/little_endian.h"
 
 namespace dovapack {
 namespace {
