@@ -148,8 +148,13 @@ void FrontEndFixture::ChooseGame(const std::string& entry, const std::vector<int
         }
         const auto found =
             chooser->Gamelist->findItems(QString::fromStdString(entry), Qt::MatchExactly);
-        if (found.size() != 1) ADD_FAILURE() << "no entry " << entry;
-        if (!found.empty()) chooser->Gamelist->setCurrentItem(found.front());
+        if (found.size() != 1) {
+            // Cancelled, so that the test fails instead of waiting on an open chooser.
+            ADD_FAILURE() << "no entry " << entry;
+            chooser->BitBtn2->click();
+            return;
+        }
+        chooser->Gamelist->setCurrentItem(found.front());
         chooser->BitBtn1->click();
     });
     Form1().Selectdifferentgame1->trigger();
